@@ -1,0 +1,42 @@
+#include "risolutore.h"
+
+#include "ciclo.h"
+#include "valore.h"
+
+#include <cmath>
+
+namespace sonar {
+
+soluzione risolvidistanza(const datisonar &dati)
+{
+    soluzione s;
+    const auto g = modellosonar(dati);
+    if (!g)
+        return s;
+    s.valida = true;
+    s.FOM = g->FOM;
+
+    s.campioni.reserve(1000);
+    runtime::perogni(0.1, 100, 0.1, [&](double r) {
+        double TL = attenuazione(r, dati.k, g->alfa);
+        if (TL > 200)
+            TL = 200;
+        s.campioni.push_back({r, TL});
+    });
+
+    // No early exit: the last match wins, and the ranges are the accumulated
+    // loop values, so a run ending at the 180th step reports 17, not 18.
+    const runtime::StessaParteIntera stessaParteInteraDelFOM(s.FOM);
+    runtime::perogni(0.1, 500, 0.1, [&](double r) {
+        const double TL = attenuazione(r, dati.k, g->alfa);
+        if (stessaParteInteraDelFOM(TL)) {
+            s.trovato = true;
+            s.rtrovato = r;
+            s.tltrovato = TL;
+        }
+    });
+    s.R = static_cast<int>(std::floor(s.rtrovato));
+    return s;
+}
+
+} // namespace sonar

@@ -1,0 +1,172 @@
+#include "esempio.h"
+#include "modello.h"
+
+#include "stampa.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace sonar;
+
+namespace {
+
+using stampa::operator<<;
+
+TEST(Modello, WorkedExampleGivesEveryQuantityBitForBit)
+{
+    const auto g = modellosonar(esempio());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->radice, 10954.451150103323);
+    EXPECT_EQ(g->B, 7000);
+    EXPECT_EQ(g->f, 10.954451150103322);
+    EXPECT_EQ(std::pow(g->f, 2), 120);
+    EXPECT_EQ(g->alfa, 1.269614312012847);
+    EXPECT_EQ(g->DT, 19.225490200071285);
+    EXPECT_EQ(g->diecilogB, 38.45098040014257);
+    EXPECT_EQ(g->FOM, 107.72549020007129);
+}
+
+TEST(Modello, AbsorptionFractionsAddLeftToRight)
+{
+    const double f2 = 120;
+    EXPECT_EQ((0.1 * f2) / (1 + f2), 0.09917355371900827);
+    EXPECT_EQ((40 * f2) / (4100 + f2), 1.1374407582938388);
+    EXPECT_EQ((2.75 * f2) / 10000, 0.033);
+    EXPECT_EQ(assorbimento(10.954451150103322), 1.269614312012847);
+    EXPECT_EQ(assorbimento(0), 0);
+}
+
+TEST(Modello, TransmissionLossAtTheShortRanges)
+{
+    const double alfa = 1.269614312012847;
+    EXPECT_EQ(attenuazione(0.1, 20, alfa), 40.12696143120129);
+    EXPECT_EQ(attenuazione(0.1, 10, alfa), 50.12696143120129);
+    EXPECT_EQ(attenuazione(1, 20, alfa), 61.26961431201285);
+    EXPECT_EQ(attenuazione(1, 10, alfa), 61.26961431201285);
+}
+
+TEST(Modello, EmptySourceLevelCountsAsZero)
+{
+    auto dati = esempio();
+    dati.SL = 0;
+    EXPECT_EQ(modellosonar(dati)->FOM, -4.274509799928715);
+}
+
+TEST(Modello, LowBand)
+{
+    datisonar dati = esempio();
+    dati.F1 = 100;
+    dati.F2 = 200;
+    const auto g = modellosonar(dati);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->f, 0.1414213562373095);
+    EXPECT_EQ(g->alfa, 0.002161405313135249);
+    EXPECT_EQ(g->B, 100);
+    EXPECT_EQ(g->DT, 10);
+    EXPECT_EQ(g->diecilogB, 20);
+}
+
+TEST(Modello, BandEdgesBothNegativeGiveTheExampleBand)
+{
+    datisonar dati = esempio();
+    dati.F1 = -15000;
+    dati.F2 = -8000;
+    const auto g = modellosonar(dati);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->f, 10.954451150103322);
+    EXPECT_EQ(g->B, 7000);
+}
+
+TEST(Modello, GuardStopsOnZeroF1F2OrRC)
+{
+    for (double datisonar::*campo : {&datisonar::F1, &datisonar::F2, &datisonar::RC}) {
+        datisonar dati = esempio();
+        dati.*campo = 0;
+        EXPECT_FALSE(modellosonar(dati));
+    }
+    // The guard comes before any domain check: F1 = 0 with a negative F2.
+    datisonar dati = esempio();
+    dati.F1 = 0;
+    dati.F2 = -5;
+    EXPECT_FALSE(modellosonar(dati));
+}
+
+struct FuoriDominio {
+    const char *nome;
+    void (*modifica)(datisonar &);
+    Causa causa;
+};
+
+class ModelloFuoriDominio : public testing::TestWithParam<FuoriDominio> {};
+
+TEST_P(ModelloFuoriDominio, ReportsWhichQuantityFailed)
+{
+    datisonar dati = esempio();
+    GetParam().modifica(dati);
+    try {
+        modellosonar(dati);
+        FAIL() << "no domain error";
+    } catch (const ErroreDominio &e) {
+        EXPECT_EQ(e.causa(), GetParam().causa) << e.what();
+    }
+}
+
+constexpr double infinito = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ModelloFuoriDominio,
+    testing::Values(
+        FuoriDominio{"OppositeBandEdges", [](datisonar &x) { x.F1 = -8000; }, Causa::BandaSegniOpposti},
+        FuoriDominio{"EmptyD", [](datisonar &x) { x.d = 0; }, Causa::ArgomentoSoglia},
+        FuoriDominio{"NegativeD", [](datisonar &x) { x.d = -2; }, Causa::ArgomentoSoglia},
+        FuoriDominio{"NegativeRC", [](datisonar &x) { x.RC = -1; }, Causa::ArgomentoSoglia},
+        FuoriDominio{"F2EqualsF1", [](datisonar &x) { x.F2 = x.F1; }, Causa::ArgomentoSoglia},
+        FuoriDominio{"F2BelowF1", [](datisonar &x) { x.F2 = 7000; }, Causa::ArgomentoSoglia},
+        // d and B both negative keep the DT argument positive: the bandwidth's
+        // own logarithm then fails.
+        FuoriDominio{"F2BelowF1WithNegativeD", [](datisonar &x) { x.F2 = 7000; x.d = -2; }, Causa::BandaNonCrescente},
+        FuoriDominio{"HugeSourceLevel", [](datisonar &x) { x.SL = infinito; }, Causa::FuoriIntervallo},
+        FuoriDominio{"HugeBandProduct", [](datisonar &x) { x.F1 = 1e200; x.F2 = 2e200; }, Causa::FuoriIntervallo},
+        FuoriDominio{"HugeF2", [](datisonar &x) { x.F2 = infinito; }, Causa::FuoriIntervallo},
+        FuoriDominio{"HugeD", [](datisonar &x) { x.d = 1e308; }, Causa::FuoriIntervallo},
+        FuoriDominio{"TinyRC", [](datisonar &x) { x.RC = 1e-320; }, Causa::FuoriIntervallo},
+        FuoriDominio{"TinyDUnderflows", [](datisonar &x) { x.d = 1e-320; x.RC = 1e300; }, Causa::FuoriIntervallo},
+        FuoriDominio{"LevelsOverflowTheSum", [](datisonar &x) { x.SL = 1e308; x.DI = 1e308; }, Causa::FuoriIntervallo}),
+    [](const auto &info) { return std::string(info.param.nome); });
+
+TEST(Modello, CentreFrequencyRefusesOppositeSigns)
+{
+    EXPECT_EQ(frequenzacentrale(8000, 15000), 10.954451150103322);
+    EXPECT_EQ(frequenzacentrale(-8000, -15000), 10.954451150103322);
+    EXPECT_EQ(frequenzacentrale(0, -15000), 0);
+    EXPECT_THROW(frequenzacentrale(-8000, 15000), ErroreDominio);
+}
+
+TEST(Modello, LossRefusesARangeThatIsNotPositive)
+{
+    EXPECT_THROW(attenuazione(0, 20, 1), ErroreDominio);
+    EXPECT_THROW(attenuazione(-1, 20, 1), ErroreDominio);
+}
+
+struct Propagazione {
+    const char *nome;
+    int k;
+};
+
+class CoeffPropagazione : public testing::TestWithParam<Propagazione> {};
+
+TEST_P(CoeffPropagazione, ExactTextChoosesTheCoefficient)
+{
+    EXPECT_EQ(coeffpropagazione(GetParam().nome), GetParam().k) << '"' << GetParam().nome << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Testi, CoeffPropagazione,
+                         testing::Values(Propagazione{"Sferica", 20}, Propagazione{"Sfer.cil.", 10},
+                                         Propagazione{"Propagazione", 20}, Propagazione{"", 20},
+                                         Propagazione{"sfer.cil.", 20}, Propagazione{"Sfer.cil", 20},
+                                         Propagazione{" Sfer.cil.", 20}, Propagazione{"Sfer.cil. ", 20},
+                                         Propagazione{"Sfer./Cil", 20}));
+
+} // namespace
