@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace runtime {
+
+// A colour as the form takes it: &HBBGGRR, or a system colour &H80000000
+// plus the system colour index.
+using Colore = std::uint32_t;
+
+namespace colori {
+constexpr Colore blu = 0xFF0000;
+constexpr Colore rosso = 0x0000FF;
+constexpr Colore bluScuro = 0x00C00000;     // the form's ForeColor
+constexpr Colore facciaPulsante = 0x8000000F; // system button face
+constexpr Colore sfondoFinestra = 0x80000009; // system window background
+constexpr Colore testoPulsante = 0x80000012;  // system button text
+constexpr bool diSistema(Colore c) { return (c & 0x80000000u) != 0; }
+} // namespace colori
+
+// One drawing operation in twips, as singles.
+struct Disegno {
+    enum class Tipo { Punto, Linea, Cerchio };
+    Tipo tipo;
+    float x1, y1;
+    float x2, y2;  // the far end of a line
+    float raggio;  // of a circle
+    Colore colore;
+};
+
+// The form's drawing surface in twips: what was drawn since the last Cls, in
+// order. The form keeps it and shows it again on every repaint, so the chart
+// always matches the result written beside it. A position that a single
+// cannot hold (an infinity) is not kept: there is nothing to draw.
+class Tela {
+public:
+    void Cls();
+    void PSet(float x, float y) { PSet(x, y, ForeColor); }
+    void PSet(float x, float y, Colore colore);
+    void Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, ForeColor); }
+    void Line(float x1, float y1, float x2, float y2, Colore colore);
+    void Circle(float x, float y, float raggio) { Circle(x, y, raggio, ForeColor); }
+    void Circle(float x, float y, float raggio, Colore colore);
+
+    const std::vector<Disegno> &disegni() const { return disegni_; }
+    // Grows with every change, so that a cached picture of it knows it is stale.
+    std::uint64_t versione() const { return versione_; }
+
+    // Called after every change, so that the form can repaint.
+    void alCambiamento(std::function<void()> avviso) { avviso_ = std::move(avviso); }
+
+    Colore ForeColor = colori::bluScuro;
+
+private:
+    void aggiungi(const Disegno &d);
+
+    void cambiata();
+
+    std::vector<Disegno> disegni_;
+    std::uint64_t versione_ = 0;
+    std::function<void()> avviso_;
+};
+
+} // namespace runtime

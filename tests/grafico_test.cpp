@@ -1,0 +1,166 @@
+#include "esempio.h"
+#include "grafico.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using runtime::Disegno;
+using runtime::Tela;
+namespace colori = runtime::colori;
+
+namespace {
+
+std::vector<Disegno> di(const Tela &tela, Disegno::Tipo tipo, runtime::Colore colore)
+{
+    std::vector<Disegno> scelti;
+    std::copy_if(tela.disegni().begin(), tela.disegni().end(), std::back_inserter(scelti),
+                 [&](const Disegno &d) { return d.tipo == tipo && d.colore == colore; });
+    return scelti;
+}
+
+TEST(Mappapunto, MapsKilometresAndDecibelsToTwipsAsSingles)
+{
+    EXPECT_EQ(grafico::mappapunto(0, 0).x, 500.0f);
+    EXPECT_EQ(grafico::mappapunto(0, 0).y, 4980.0f);
+    EXPECT_EQ(grafico::mappapunto(100, 200).x, 6940.0f); // 6940.000000000001 in double
+    EXPECT_EQ(grafico::mappapunto(100, 200).y, 500.0f);
+    EXPECT_EQ(grafico::mappapunto(0.1, 0).x, 506.44000244140625f);
+    EXPECT_EQ(grafico::mappapunto(99.9999999999986, 0).x, 6940.0f);
+    EXPECT_EQ(grafico::mappapunto(0, 107.72549020007129).y, 2566.948974609375f);
+    EXPECT_EQ(grafico::mappapunto(0, 235.7254902000713).y, -300.2509765625f);
+}
+
+TEST(Mappapunto, BeyondTheSingleRangeGivesInfinityInsteadOfAnUndefinedCast)
+{
+    EXPECT_EQ(grafico::mappapunto(0, 1e38).y, -INFINITY);
+    EXPECT_EQ(grafico::mappapunto(1e300, 0).x, INFINITY);
+    EXPECT_EQ(grafico::mappapunto(-1e300, -1e300).x, -INFINITY);
+    // Just above the largest single still rounds to it.
+    EXPECT_EQ(grafico::mappapunto(0, -(3.4028235e38 - 4980) / 22.4).y, 3.4028234663852886e38f);
+}
+
+TEST(Sfondo, DrawsTheDottedGridAndBothAxesInForeColor)
+{
+    Tela tela;
+    grafico::disegnasfondo(tela);
+    const auto &d = tela.disegni();
+    ASSERT_EQ(d.size(), 6615u + 2u);
+    EXPECT_TRUE(std::all_of(d.begin(), d.end(), [](const Disegno &x) { return x.colore == colori::bluScuro; }));
+
+    // Columns first, top to bottom and left to right; then rows.
+    EXPECT_EQ(d[0].x1, 500);
+    EXPECT_EQ(d[0].y1, 500);
+    EXPECT_EQ(d[160].y1, 4980);
+    EXPECT_EQ(d[161].x1, 822);
+    EXPECT_EQ(d[21 * 161 - 1].x1, 6940);
+    EXPECT_EQ(d[21 * 161 - 1].y1, 4980);
+    EXPECT_EQ(d[21 * 161].x1, 500);
+    EXPECT_EQ(d[21 * 161].y1, 500);
+    EXPECT_EQ(d[21 * 161 + 153].x1, 6926); // each row stops 14 twips short of the edge
+    EXPECT_EQ(d[6614].x1, 6926);
+    EXPECT_EQ(d[6614].y1, 4980);
+
+    const Disegno &livelli = d[6615], &distanze = d[6616];
+    EXPECT_EQ(livelli.tipo, Disegno::Tipo::Linea);
+    EXPECT_EQ(std::tuple(livelli.x1, livelli.y1, livelli.x2, livelli.y2), std::tuple(500.f, 500.f, 500.f, 4980.f));
+    EXPECT_EQ(distanze.tipo, Disegno::Tipo::Linea);
+    EXPECT_EQ(std::tuple(distanze.x1, distanze.y1, distanze.x2, distanze.y2),
+              std::tuple(500.f, 4980.f, 7100.f, 4980.f));
+}
+
+TEST(Curve, WorkedExampleDrawsLossThenMeritForEverySample)
+{
+    Tela tela;
+    const auto s = sonar::risolvidistanza(esempio(20));
+    grafico::disegnacurve(tela, s);
+    const auto &d = tela.disegni();
+    ASSERT_EQ(d.size(), 2000u);
+    EXPECT_EQ(d[0].colore, colori::blu);
+    EXPECT_EQ(d[1].colore, colori::rosso);
+    EXPECT_EQ(d[0].x1, 506.44000244140625f);
+    EXPECT_EQ(d[1].x1, 506.44000244140625f);
+
+    const auto rossi = di(tela, Disegno::Tipo::Punto, colori::rosso);
+    ASSERT_EQ(rossi.size(), 1000u);
+    EXPECT_TRUE(std::all_of(rossi.begin(), rossi.end(), [](const Disegno &x) { return x.y1 == 2566.948974609375f; }));
+    EXPECT_EQ(rossi.back().x1, 6940.0f);
+
+    // The curve reaches the top of the grid at the 803rd sample.
+    const auto blu = di(tela, Disegno::Tipo::Punto, colori::blu);
+    EXPECT_GT(blu[801].y1, 500.0f);
+    EXPECT_EQ(blu[802].y1, 500.0f);
+    EXPECT_EQ(blu[802].x1, 5671.31982421875f);
+}
+
+TEST(Marcatore, SitsOnTheLastMatchForEitherSpreadingLaw)
+{
+    struct Caso {
+        int k;
+        float x, y;
+    };
+    for (const Caso c : {Caso{20, 1659.199951171875f, 2561.7294921875f}, Caso{10, 2206.60009765625f, 2563.5498046875f}}) {
+        Tela tela;
+        grafico::disegnamarcatore(tela, sonar::risolvidistanza(esempio(c.k)));
+        ASSERT_EQ(tela.disegni().size(), 1u);
+        const Disegno &cerchio = tela.disegni()[0];
+        EXPECT_EQ(cerchio.tipo, Disegno::Tipo::Cerchio);
+        EXPECT_EQ(cerchio.colore, colori::rosso);
+        EXPECT_EQ(cerchio.raggio, 100);
+        EXPECT_EQ(cerchio.x1, c.x) << c.k;
+        EXPECT_EQ(cerchio.y1, c.y) << c.k;
+    }
+}
+
+TEST(Marcatore, InvalidSolutionOrNoMatchPutsItOnTheOrigin)
+{
+    auto senzaGuardia = esempio();
+    senzaGuardia.F1 = 0;
+    auto senzaCorrispondenza = esempio();
+    senzaCorrispondenza.SL = 0;
+    for (const auto &dati : {senzaGuardia, senzaCorrispondenza}) {
+        Tela tela;
+        const auto s = sonar::risolvidistanza(dati);
+        grafico::disegnacurve(tela, s);
+        grafico::disegnamarcatore(tela, s);
+        const Disegno &cerchio = tela.disegni().back();
+        EXPECT_EQ(cerchio.tipo, Disegno::Tipo::Cerchio);
+        EXPECT_EQ(cerchio.x1, 500);
+        EXPECT_EQ(cerchio.y1, 4980);
+        EXPECT_EQ(tela.disegni().size(), s.valida ? 2001u : 1u);
+    }
+}
+
+TEST(Curve, ALevelNoSingleCanHoldIsSkippedAndTheRestIsDrawn)
+{
+    // State: a source level of 1e38 dB puts the merit line 2.24e39 twips up.
+    auto dati = esempio();
+    dati.SL = 1e38;
+    const auto s = sonar::risolvidistanza(dati);
+    Tela tela;
+    grafico::disegnacurve(tela, s);
+    grafico::disegnamarcatore(tela, s);
+    EXPECT_TRUE(di(tela, Disegno::Tipo::Punto, colori::rosso).empty());
+    EXPECT_EQ(di(tela, Disegno::Tipo::Punto, colori::blu).size(), 1000u);
+    EXPECT_EQ(di(tela, Disegno::Tipo::Cerchio, colori::rosso).size(), 1u);
+}
+
+TEST(Tela, ClsErasesAndEveryChangeIsCounted)
+{
+    Tela tela;
+    int avvisi = 0;
+    tela.alCambiamento([&] { ++avvisi; });
+    tela.PSet(1, 2);
+    tela.Line(0, 0, 10, 10, colori::rosso);
+    tela.PSet(INFINITY, 0); // nothing to draw: no change
+    EXPECT_EQ(tela.disegni().size(), 2u);
+    EXPECT_EQ(tela.disegni()[0].colore, colori::bluScuro);
+    const auto prima = tela.versione();
+    tela.Cls();
+    EXPECT_TRUE(tela.disegni().empty());
+    EXPECT_GT(tela.versione(), prima);
+    EXPECT_EQ(avvisi, 3);
+}
+
+} // namespace
