@@ -1,0 +1,445 @@
+#include "forma.h"
+
+#include "raster.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace runtime {
+
+namespace {
+
+QString qt(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
+std::string utf8(const QString &testo) { return testo.toStdString(); }
+
+// A frame of a Shape: a plain rectangle outlined inside its bounds, 3 pixels
+// wide, transparent inside and outside the line, deaf to the mouse.
+class Rettangolo : public QWidget {
+public:
+    Rettangolo(QColor bordo, QWidget *genitore) : QWidget(genitore), bordo_(bordo)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        constexpr int spessore = 3;
+        QPainter p(this);
+        p.setPen(Qt::NoPen);
+        p.setBrush(bordo_);
+        const QRect r = rect();
+        p.drawRect(QRect(r.left(), r.top(), r.width(), spessore));
+        p.drawRect(QRect(r.left(), r.bottom() - spessore + 1, r.width(), spessore));
+        p.drawRect(QRect(r.left(), r.top(), spessore, r.height()));
+        p.drawRect(QRect(r.right() - spessore + 1, r.top(), spessore, r.height()));
+    }
+
+private:
+    QColor bordo_;
+};
+
+// A picture box: a sunken border and, inside it, a picture at its own pixel
+// size from the inner top-left corner, cut off at the edges. The picture is
+// drawn by code, once per scale, into a pixmap at the device's resolution.
+class Riquadro : public QFrame {
+public:
+    explicit Riquadro(QWidget *genitore) : QFrame(genitore)
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    void imposta(QSize pixel, std::function<void(QPainter &)> disegno)
+    {
+        dimensione_ = pixel;
+        disegno_ = std::move(disegno);
+        cache_ = {};
+        update();
+    }
+
+    void scala(double pixelPerPunto)
+    {
+        if (pixelPerPunto != pixelPerPunto_) {
+            pixelPerPunto_ = pixelPerPunto;
+            cache_ = {};
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *evento) override
+    {
+        QFrame::paintEvent(evento);
+        if (!disegno_)
+            return;
+        const qreal dpr = devicePixelRatioF();
+        if (cache_.isNull() || cache_.devicePixelRatio() != dpr) {
+            const QSizeF logico = QSizeF(dimensione_) * pixelPerPunto_;
+            cache_ = QPixmap((logico * dpr).toSize());
+            cache_.setDevicePixelRatio(dpr);
+            cache_.fill(Qt::white);
+            QPainter p(&cache_);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.scale(pixelPerPunto_, pixelPerPunto_);
+            disegno_(p);
+        }
+        QPainter p(this);
+        p.setClipRect(contentsRect());
+        p.drawPixmap(contentsRect().topLeft(), cache_);
+    }
+
+private:
+    QSize dimensione_;
+    std::function<void(QPainter &)> disegno_;
+    double pixelPerPunto_ = 1;
+    QPixmap cache_;
+};
+
+// "MS Sans Serif" where the desktop has it, else the nearest sans-serif face.
+QFont carattere(const Aspetto &a)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(a.punti);
+    font.setWeight(QFont::Bold);
+    if (a.fontPredefinito) {
+        // The platform's default face is the regular 8.25-point one. Its
+        // design face is narrower than the substitutes: the padded captions
+        // break where they were meant to only when the substitute is
+        // narrowed to match.
+        font.setPointSizeF(8.25);
+        font.setWeight(QFont::Normal);
+        font.setStretch(96);
+    }
+    return font;
+}
+
+} // namespace
+
+std::optional<std::uint16_t> codiceDelTasto(const QKeyEvent &evento)
+{
+    const int tasto = evento.key();
+    switch (tasto) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return std::nullopt;
+    default: break;
+    }
+    if ((evento.modifiers() & Qt::ControlModifier) && tasto >= Qt::Key_A && tasto <= Qt::Key_Z)
+        return std::uint16_t(tasto - Qt::Key_A + 1);
+    const QString testo = evento.text();
+    if (testo.isEmpty() || !testo.at(0).isPrint())
+        return std::nullopt;
+    return testo.at(0).unicode();
+}
+
+Forma::Forma(const DescrizioneForma &descrizione, QWidget *genitore)
+    : QWidget(genitore)
+    , descrizione_(descrizione)
+{
+    setObjectName(qt(descrizione_.nome));
+    setWindowTitle(qt(descrizione_.titolo));
+    setAutoFillBackground(true);
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Window, coloreQt(descrizione_.backColor, tavolozza));
+    setPalette(tavolozza);
+    tela_.ForeColor = descrizione_.foreColor;
+    tela_.alCambiamento([this] { tracciaCambiamento(); });
+
+    // Labels and shapes are drawn on the form beneath the windowed controls.
+    const auto senzaFinestra = [](const Controllo &c) {
+        return c.tipo == TipoControllo::Label || c.tipo == TipoControllo::Shape;
+    };
+    for (const bool primaSenzaFinestra : {true, false})
+        for (const Controllo &c : descrizione_.controlli)
+            if (senzaFinestra(c) == primaSenzaFinestra)
+                voci_.push_back({&c, crea(c)});
+    ordinaTab();
+    ridisponi();
+}
+
+QWidget *Forma::crea(const Controllo &c)
+{
+    QWidget *w = nullptr;
+    switch (c.tipo) {
+    case TipoControllo::TextBox: w = new QLineEdit(qt(c.testo), this); break;
+    case TipoControllo::ComboBox: {
+        auto *combo = new QComboBox(this);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // The typed text is the choice as it stands: no completion, and Enter
+        // does not swap it for a list item differing only in case.
+        combo->setCompleter(nullptr);
+        combo->setDuplicatesEnabled(true);
+        for (const std::string &voce : c.voci)
+            combo->addItem(qt(voce));
+        combo->setCurrentIndex(-1);
+        combo->setEditText(qt(c.testo));
+        w = combo;
+        break;
+    }
+    case TipoControllo::Label: {
+        auto *etichetta = new QLabel(this);
+        etichetta->setTextFormat(Qt::PlainText);
+        etichetta->setText(qt(c.testo));
+        etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        etichetta->setWordWrap(!c.aspetto.dimensionaAlTesto);
+        etichetta->setAutoFillBackground(!c.aspetto.trasparente);
+        if (c.aspetto.bordoSingolo) {
+            etichetta->setFrameStyle(QFrame::Box | QFrame::Plain);
+            etichetta->setLineWidth(1);
+        }
+        w = etichetta;
+        break;
+    }
+    case TipoControllo::CommandButton: {
+        auto *pulsante = new QPushButton(qt(c.testo), this);
+        pulsante->setAutoDefault(true); // Enter presses the focused button
+        w = pulsante;
+        break;
+    }
+    case TipoControllo::PictureBox: w = new Riquadro(this); break;
+    case TipoControllo::Shape: w = new Rettangolo(coloreQt(colori::blu, palette()), this); break;
+    }
+    w->setObjectName(qt(c.nome));
+    if (c.indice >= 0)
+        w->setProperty("indice", c.indice);
+    if (!c.nomeAccessibile.empty())
+        w->setAccessibleName(qt(c.nomeAccessibile));
+    if (c.tab < 0)
+        w->setFocusPolicy(Qt::NoFocus);
+    applicaStile(c, w);
+    return w;
+}
+
+void Forma::applicaStile(const Controllo &c, QWidget *w) const
+{
+    w->setFont(carattere(c.aspetto));
+    if (c.tipo == TipoControllo::Label) {
+        QPalette tavolozza = w->palette();
+        tavolozza.setColor(QPalette::WindowText, coloreQt(c.aspetto.testo, tavolozza));
+        tavolozza.setColor(QPalette::Window, coloreQt(c.aspetto.sfondo, tavolozza));
+        w->setPalette(tavolozza);
+    }
+}
+
+void Forma::ordinaTab()
+{
+    std::vector<const Voce *> ordine;
+    for (const Voce &v : voci_)
+        if (v.descrizione->tab >= 0 && v.widget->focusPolicy() != Qt::NoFocus)
+            ordine.push_back(&v);
+    std::sort(ordine.begin(), ordine.end(),
+              [](const Voce *a, const Voce *b) { return a->descrizione->tab < b->descrizione->tab; });
+    for (std::size_t i = 1; i < ordine.size(); ++i)
+        QWidget::setTabOrder(ordine[i - 1]->widget, ordine[i]->widget);
+    if (!ordine.empty())
+        ordine.front()->widget->setFocus();
+}
+
+double Forma::pixelPerTwip() const { return logicalDpiX() / 1440.0; }
+
+void Forma::ridisponi()
+{
+    const double s = pixelPerTwip();
+    const auto px = [s](int twip) { return int(std::lround(twip * s)); };
+    for (const Voce &v : voci_) {
+        const Controllo &c = *v.descrizione;
+        // Edges are rounded, not sizes, so that neighbours stay flush.
+        const QRect r(QPoint(px(c.left), px(c.top)), QPoint(px(c.left + c.width) - 1, px(c.top + c.height) - 1));
+        v.widget->setGeometry(r);
+        if (c.tipo == TipoControllo::Label && c.aspetto.dimensionaAlTesto)
+            v.widget->adjustSize();
+        if (auto *riquadro = dynamic_cast<Riquadro *>(v.widget))
+            riquadro->scala(15 * s);
+    }
+    if (!isMaximized() && !isFullScreen())
+        resize(px(descrizione_.larghezza), px(descrizione_.altezza));
+    cache_ = {};
+    update();
+}
+
+const Forma::Voce *Forma::trova(std::string_view nome, int indice) const
+{
+    const auto v = std::find_if(voci_.begin(), voci_.end(), [&](const Voce &v) {
+        return v.descrizione->nome == nome && v.descrizione->indice == indice;
+    });
+    return v == voci_.end() ? nullptr : &*v;
+}
+
+QWidget *Forma::controllo(std::string_view nome, int indice) const
+{
+    const Voce *v = trova(nome, indice);
+    return v ? v->widget : nullptr;
+}
+
+QWidget *Forma::richiedi(std::string_view nome, int indice) const
+{
+    QWidget *w = controllo(nome, indice);
+    if (!w)
+        qFatal("Form %s has no control %.*s", qPrintable(objectName()), int(nome.size()), nome.data());
+    return w;
+}
+
+std::string Forma::Text(std::string_view nome) const
+{
+    QWidget *w = richiedi(nome);
+    if (auto *casella = qobject_cast<QLineEdit *>(w))
+        return utf8(casella->text());
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return utf8(combo->currentText());
+    qFatal("%.*s has no Text", int(nome.size()), nome.data());
+}
+
+void Forma::setText(std::string_view nome, std::string_view testo)
+{
+    QWidget *w = richiedi(nome);
+    if (auto *casella = qobject_cast<QLineEdit *>(w))
+        casella->setText(qt(testo));
+    else if (auto *combo = qobject_cast<QComboBox *>(w))
+        combo->setEditText(qt(testo));
+    else
+        qFatal("%.*s has no Text", int(nome.size()), nome.data());
+}
+
+std::string Forma::Caption(std::string_view nome, int indice) const
+{
+    QWidget *w = richiedi(nome, indice);
+    if (auto *etichetta = qobject_cast<QLabel *>(w))
+        return utf8(etichetta->text());
+    if (auto *pulsante = qobject_cast<QPushButton *>(w))
+        return utf8(pulsante->text());
+    qFatal("%.*s has no Caption", int(nome.size()), nome.data());
+}
+
+void Forma::setCaption(std::string_view nome, std::string_view testo)
+{
+    const Voce *v = trova(nome, -1);
+    auto *etichetta = v ? qobject_cast<QLabel *>(v->widget) : nullptr;
+    if (!etichetta)
+        qFatal("%.*s is not a label", int(nome.size()), nome.data());
+    etichetta->setText(qt(testo));
+    if (v->descrizione->aspetto.dimensionaAlTesto)
+        etichetta->adjustSize();
+}
+
+void Forma::alClick(std::string_view nome, std::function<void()> gestore)
+{
+    auto *pulsante = qobject_cast<QPushButton *>(richiedi(nome));
+    if (!pulsante)
+        qFatal("%.*s is not a button", int(nome.size()), nome.data());
+    connect(pulsante, &QPushButton::clicked, this, [gestore = std::move(gestore)] { gestore(); });
+}
+
+void Forma::alKeyPress(std::string_view nome, std::function<void(int &)> gestore)
+{
+    QWidget *casella = richiedi(nome);
+    // Text composed by an input method would reach the box without a key
+    // press, past the handler.
+    casella->setAttribute(Qt::WA_InputMethodEnabled, false);
+    casella->installEventFilter(this);
+    tastiera_[casella] = std::move(gestore);
+}
+
+void Forma::alPaint(std::function<void()> gestore) { paint_ = std::move(gestore); }
+
+void Forma::impostaImmagine(std::string_view nome, QSize pixel, std::function<void(QPainter &)> disegno)
+{
+    auto *riquadro = dynamic_cast<Riquadro *>(richiedi(nome));
+    if (!riquadro)
+        qFatal("%.*s is not a picture box", int(nome.size()), nome.data());
+    riquadro->imposta(pixel, std::move(disegno));
+}
+
+bool Forma::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(oggetto, evento);
+    const auto gestore = tastiera_.find(oggetto);
+    if (gestore == tastiera_.end() || sostituendo_)
+        return QWidget::eventFilter(oggetto, evento);
+    auto *tasto = static_cast<QKeyEvent *>(evento);
+    const auto codice = codiceDelTasto(*tasto);
+    if (!codice)
+        return false;
+    int KeyAscii = *codice;
+    gestore->second(KeyAscii);
+    if (KeyAscii == *codice)
+        return false;
+    if (KeyAscii != 0) {
+        // The handler typed another character instead.
+        const QString testo{QChar(char16_t(KeyAscii))};
+        QKeyEvent sostituto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, testo);
+        sostituendo_ = true;
+        QCoreApplication::sendEvent(oggetto, &sostituto);
+        sostituendo_ = false;
+    }
+    return true;
+}
+
+void Forma::tracciaCambiamento()
+{
+    if (dentroPaint_ || aggiornamentoChiesto_)
+        return;
+    aggiornamentoChiesto_ = true;
+    update();
+}
+
+void Forma::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    if (QWindow *finestra = windowHandle()) {
+        // A screen of another DPI gives the twips another size in pixels.
+        connect(finestra, &QWindow::screenChanged, this, &Forma::ridisponi, Qt::UniqueConnection);
+    }
+}
+
+void Forma::paintEvent(QPaintEvent *evento)
+{
+    aggiornamentoChiesto_ = false;
+    if (!dipinta_) {
+        dipinta_ = true;
+        dentroPaint_ = true;
+        if (paint_)
+            paint_();
+        dentroPaint_ = false;
+    }
+
+    const double scala = pixelPerTwip() * devicePixelRatioF();
+    const QSize area = size() * devicePixelRatioF();
+    if (cache_.versione != tela_.versione() || cache_.scala != scala || cache_.area != area) {
+        Raster r = rasterizza(tela_, scala, area, palette());
+        cache_ = {tela_.versione(), scala, area, std::move(r.immagine), r.origine};
+        cache_.immagine.setDevicePixelRatio(devicePixelRatioF());
+    }
+    if (cache_.immagine.isNull())
+        return;
+    QPainter p(this);
+    p.setClipRegion(evento->region());
+    p.drawImage(QPointF(cache_.origine) / devicePixelRatioF(), cache_.immagine);
+}
+
+} // namespace runtime

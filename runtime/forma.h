@@ -1,0 +1,101 @@
+#pragma once
+
+#include "descrizione.h"
+#include "tela.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QKeyEvent;
+class QPainter;
+
+namespace runtime {
+
+// The character a key press types, as the 16-bit code a KeyPress handler
+// sees: printable characters, backspace (8), Enter (13), Escape (27) and the
+// control characters of Ctrl with a letter (Ctrl+V is 22). Keys that type
+// nothing (arrows, Delete, Home, End, Tab, function keys) have no code.
+std::optional<std::uint16_t> codiceDelTasto(const QKeyEvent &evento);
+
+// A form built from its description: every control is a child widget whose
+// objectName is its name, placed in twips through the screen's logical DPI.
+// The form's own surface is a canvas in twips (the Tela) beneath every
+// control; what was drawn since the last Cls is kept and shown again on every
+// repaint. Handlers receive Click, KeyPress and Paint; Paint is raised once,
+// at the first showing.
+class Forma : public QWidget {
+public:
+    explicit Forma(const DescrizioneForma &descrizione, QWidget *genitore = nullptr);
+
+    // The control of that name (and index, for a member of a control array).
+    QWidget *controllo(std::string_view nome, int indice = -1) const;
+
+    // Text of a text box or combo box; Caption of a label or button.
+    std::string Text(std::string_view nome) const;
+    void setText(std::string_view nome, std::string_view testo);
+    std::string Caption(std::string_view nome, int indice = -1) const;
+    void setCaption(std::string_view nome, std::string_view testo);
+
+    Tela &tela() { return tela_; }
+    const Tela &tela() const { return tela_; }
+
+    void alClick(std::string_view nome, std::function<void()> gestore);
+    // The handler may set the code to 0 to discard the key, or change it.
+    void alKeyPress(std::string_view nome, std::function<void(int &KeyAscii)> gestore);
+    void alPaint(std::function<void()> gestore);
+
+    // What a picture box shows: drawn once per scale into a cached pixmap, in
+    // the picture's own pixels (15 twips each), from the box's inner
+    // top-left corner, cut off at its edges.
+    void impostaImmagine(std::string_view nome, QSize pixel, std::function<void(QPainter &)> disegno);
+
+    // Logical pixels per twip on the form's screen: 1/15 at 96 DPI.
+    double pixelPerTwip() const;
+    // Applies every control's place, size and font again at the current DPI.
+    void ridisponi();
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    struct Voce {
+        const Controllo *descrizione;
+        QWidget *widget;
+    };
+
+    QWidget *crea(const Controllo &c);
+    void applicaStile(const Controllo &c, QWidget *w) const;
+    void ordinaTab();
+    void tracciaCambiamento();
+    const Voce *trova(std::string_view nome, int indice) const;
+    QWidget *richiedi(std::string_view nome, int indice = -1) const;
+
+    DescrizioneForma descrizione_;
+    std::vector<Voce> voci_;
+    std::map<QObject *, std::function<void(int &)>> tastiera_;
+    std::function<void()> paint_;
+    bool dipinta_ = false;
+    bool dentroPaint_ = false;
+    bool aggiornamentoChiesto_ = false;
+    bool sostituendo_ = false;
+
+    Tela tela_;
+    struct Cache {
+        std::uint64_t versione = ~std::uint64_t{0};
+        double scala = 0;
+        QSize area;
+        QImage immagine;
+        QPoint origine;
+    } cache_;
+};
+
+} // namespace runtime

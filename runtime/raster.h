@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tela.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <QPoint>
+#include <QSize>
+
+namespace runtime {
+
+// &HBBGGRR, or a system colour taken from the palette.
+QColor coloreQt(Colore colore, const QPalette &tavolozza);
+
+// The device pixel nearest to a position in twips, at `scala` device pixels
+// per twip (1/15 at 96 DPI without scaling).
+double pixelDaTwip(float twip, double scala);
+
+// The canvas drawn into an image: one pixel per point, one-pixel lines and
+// circle outlines, in the order they were drawn. The image covers only the
+// part of the area [0, area) that holds drawing; `origine` is where its
+// top-left pixel belongs. Whatever falls outside the area is left out, so
+// positions far beyond it never reach the painter.
+struct Raster {
+    QImage immagine;
+    QPoint origine;
+};
+Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza);
+
+} // namespace runtime

@@ -1,0 +1,261 @@
+#include "forma.h"
+#include "raster.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+using runtime::Controllo;
+using runtime::DescrizioneForma;
+using runtime::Forma;
+using runtime::TipoControllo;
+namespace colori = runtime::colori;
+
+namespace {
+
+// The key codes a KeyPress handler sees.
+struct Tasto {
+    const char *nome;
+    int tasto;
+    Qt::KeyboardModifiers modificatori;
+    const char16_t *testo;
+    std::optional<std::uint16_t> codice;
+};
+
+void PrintTo(const Tasto &t, std::ostream *os) { *os << t.nome; }
+
+class CodiceDelTasto : public testing::TestWithParam<Tasto> {};
+
+TEST_P(CodiceDelTasto, GivesTheCharacterCodeOrNoneForKeysThatTypeNothing)
+{
+    const Tasto &t = GetParam();
+    const QKeyEvent evento(QEvent::KeyPress, t.tasto, t.modificatori, QString::fromUtf16(t.testo));
+    EXPECT_EQ(runtime::codiceDelTasto(evento), t.codice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasti, CodiceDelTasto,
+    testing::Values(Tasto{"Digit", Qt::Key_5, Qt::NoModifier, u"5", 53}, Tasto{"Letter", Qt::Key_A, Qt::NoModifier, u"a", 97},
+                    Tasto{"Capital", Qt::Key_A, Qt::ShiftModifier, u"A", 65},
+                    Tasto{"Accented", Qt::Key_Egrave, Qt::NoModifier, u"\u00e8", 0xE8},
+                    Tasto{"Blank", Qt::Key_Space, Qt::NoModifier, u" ", 32},
+                    Tasto{"Backspace", Qt::Key_Backspace, Qt::NoModifier, u"\b", 8},
+                    Tasto{"Return", Qt::Key_Return, Qt::NoModifier, u"\r", 13},
+                    Tasto{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, u"\r", 13},
+                    Tasto{"Escape", Qt::Key_Escape, Qt::NoModifier, u"\x1b", 27},
+                    Tasto{"CtrlV", Qt::Key_V, Qt::ControlModifier, u"\x16", 22},
+                    Tasto{"CtrlVWithoutText", Qt::Key_V, Qt::ControlModifier, u"", 22},
+                    Tasto{"CtrlA", Qt::Key_A, Qt::ControlModifier, u"a", 1},
+                    Tasto{"CtrlLeft", Qt::Key_Left, Qt::ControlModifier, u"", std::nullopt},
+                    Tasto{"Left", Qt::Key_Left, Qt::NoModifier, u"", std::nullopt},
+                    Tasto{"Delete", Qt::Key_Delete, Qt::NoModifier, u"\x7f", std::nullopt},
+                    Tasto{"Home", Qt::Key_Home, Qt::NoModifier, u"", std::nullopt},
+                    Tasto{"Tab", Qt::Key_Tab, Qt::NoModifier, u"\t", std::nullopt},
+                    Tasto{"F1", Qt::Key_F1, Qt::NoModifier, u"", std::nullopt}),
+    [](const auto &info) { return std::string(info.param.nome); });
+
+DescrizioneForma prova()
+{
+    DescrizioneForma f;
+    f.nome = "FormProva";
+    f.titolo = "Prova";
+    f.larghezza = 4680;
+    f.altezza = 3192;
+    f.controlli = {
+        {TipoControllo::Shape, "Shape1", 0, 60, 60, 1500, 1500, "", {}, {}, -1, {}},
+        {TipoControllo::Shape, "Shape1", 1, 1800, 60, 1500, 1500, "", {}, {}, -1, {}},
+        {TipoControllo::Label, "Label1", -1, 150, 150, 120, 195, "x", {}, {.dimensionaAlTesto = true}, 4, {}},
+        {TipoControllo::Label, "Label2", -1, 150, 600, 900, 600, "uno  due   tre", {}, {.trasparente = true}, 5, {}},
+        {TipoControllo::TextBox, "Text1", -1, 1200, 150, 735, 285, "", {}, {}, 1, "Casella"},
+        {TipoControllo::TextBox, "Text2", -1, 1200, 600, 735, 285, "iniziale", {}, {}, 0, {}},
+        {TipoControllo::ComboBox, "Combo1", -1, 2000, 150, 1695, 315, "Scegli", {"Uno", "Due"}, {}, 2, {}},
+        {TipoControllo::CommandButton, "Command1", -1, 2000, 600, 975, 315, "Via", {}, {}, 3, {}},
+    };
+    return f;
+}
+
+class FormaProva : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        forma = std::make_unique<Forma>(descrizione);
+        forma->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
+    }
+
+    template <typename W>
+    W *widget(const char *nome, int indice = -1)
+    {
+        auto *w = qobject_cast<W *>(forma->controllo(nome, indice));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+
+    QRgb pixel(int x, int y) { return forma->grab().toImage().pixel(x, y); }
+
+    const DescrizioneForma descrizione = prova();
+    std::unique_ptr<Forma> forma;
+};
+
+TEST_F(FormaProva, ControlsAreFoundByNameAndPlacedInTwips)
+{
+    ASSERT_EQ(forma->pixelPerTwip(), 1.0 / 15) << "the suite runs at 96 DPI";
+    EXPECT_EQ(forma->objectName(), "FormProva");
+    EXPECT_EQ(forma->windowTitle(), "Prova");
+    EXPECT_EQ(widget<QLineEdit>("Text1")->geometry(), QRect(80, 10, 49, 19));
+    EXPECT_EQ(forma->controllo("Shape1", 1)->objectName(), "Shape1");
+    EXPECT_EQ(forma->controllo("Shape1", 1)->property("indice").toInt(), 1);
+    EXPECT_EQ(forma->controllo("Shape1", 1)->geometry(), QRect(120, 4, 100, 100));
+    EXPECT_EQ(forma->controllo("Shape1"), nullptr) << "an array member needs its index";
+    EXPECT_EQ(forma->controllo("Nessuno"), nullptr);
+    EXPECT_EQ(widget<QLineEdit>("Text1")->accessibleName(), "Casella");
+    EXPECT_EQ(forma->size(), QSize(312, 213)) << "restored client area of 4680 x 3192 twips";
+}
+
+TEST_F(FormaProva, TextsAndCaptionsAreReadAndWrittenByName)
+{
+    EXPECT_EQ(forma->Text("Text2"), "iniziale");
+    forma->setText("Text1", "8000 è");
+    EXPECT_EQ(widget<QLineEdit>("Text1")->text(), QString::fromUtf8("8000 è"));
+    EXPECT_EQ(forma->Text("Text1"), "8000 è");
+    EXPECT_EQ(forma->Caption("Command1"), "Via");
+    EXPECT_EQ(forma->Caption("Label2"), "uno  due   tre") << "runs of blanks are kept";
+
+    // An auto-sized label grows to its caption and keeps its top-left corner.
+    const QRect prima = widget<QLabel>("Label1")->geometry();
+    forma->setCaption("Label1", "un testo molto più lungo");
+    const QRect dopo = widget<QLabel>("Label1")->geometry();
+    EXPECT_EQ(dopo.topLeft(), prima.topLeft());
+    EXPECT_GE(dopo.width(), widget<QLabel>("Label1")->fontMetrics().horizontalAdvance("un testo molto più lungo"));
+}
+
+TEST_F(FormaProva, ComboKeepsItsListAndTheTextAsTyped)
+{
+    auto *combo = widget<QComboBox>("Combo1");
+    EXPECT_EQ(forma->Text("Combo1"), "Scegli");
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "Uno");
+    EXPECT_EQ(combo->itemText(1), "Due");
+
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "uno");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(forma->Text("Combo1"), "uno") << "not completed to, nor replaced by, the item 'Uno'";
+    EXPECT_EQ(combo->count(), 2) << "typed text is never added to the list";
+}
+
+TEST_F(FormaProva, TabFollowsTheTabIndexesAndStartsAtTheFirst)
+{
+    EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Text2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Text1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *fuoco = QApplication::focusWidget();
+    EXPECT_TRUE(fuoco == forma->controllo("Combo1") || fuoco->parentWidget() == forma->controllo("Combo1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Command1"));
+}
+
+TEST_F(FormaProva, ClickReachesItsHandler)
+{
+    int click = 0;
+    forma->alClick("Command1", [&] { ++click; });
+    QTest::mouseClick(widget<QPushButton>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(click, 1);
+}
+
+TEST_F(FormaProva, KeyPressHandlerDiscardsOrReplacesTheCharacterBeforeTheBoxGetsIt)
+{
+    std::vector<int> visti;
+    forma->alKeyPress("Text1", [&](int &KeyAscii) {
+        visti.push_back(KeyAscii);
+        if (KeyAscii == 'x')
+            KeyAscii = 0;
+        else if (KeyAscii == 'y')
+            KeyAscii = 'Y';
+    });
+    auto *casella = widget<QLineEdit>("Text1");
+    casella->setFocus();
+    QTest::keyClicks(casella, "1x2y");
+    EXPECT_EQ(casella->text(), "12Y");
+    QTest::keyClick(casella, Qt::Key_Left);
+    QTest::keyClick(casella, Qt::Key_Backspace);
+    EXPECT_EQ(casella->text(), "1Y");
+    EXPECT_EQ(visti, (std::vector<int>{'1', 'x', '2', 'y', 8})) << "the arrow types nothing";
+    EXPECT_FALSE(casella->testAttribute(Qt::WA_InputMethodEnabled)) << "input methods would bypass the handler";
+}
+
+TEST_F(FormaProva, PaintIsRaisedOnceAndTheDrawingIsKeptAcrossRepaints)
+{
+    int paint = 0;
+    Forma nuova(descrizione);
+    nuova.alPaint([&] {
+        ++paint;
+        nuova.tela().PSet(750, 1800, colori::rosso);
+    });
+    nuova.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nuova));
+    QTRY_COMPARE(paint, 1);
+    EXPECT_EQ(nuova.grab().toImage().pixel(50, 120), qRgb(255, 0, 0));
+    nuova.hide();
+    nuova.show();
+    nuova.repaint();
+    EXPECT_EQ(paint, 1);
+    EXPECT_EQ(nuova.grab().toImage().pixel(50, 120), qRgb(255, 0, 0)) << "kept, not wiped by the repaint";
+    nuova.tela().Cls();
+    EXPECT_NE(nuova.grab().toImage().pixel(50, 120), qRgb(255, 0, 0));
+}
+
+TEST_F(FormaProva, CanvasDrawsPointsLinesAndCirclesInOrderAtTheirPixels)
+{
+    auto &tela = forma->tela();
+    tela.PSet(750, 2250, colori::blu);
+    tela.PSet(750, 2250, colori::rosso); // the later point covers the earlier
+    tela.PSet(900, 2250);                // ForeColor
+    tela.Line(1500, 2400, 3000, 2400, colori::blu);
+    tela.Circle(3750, 2250, 300, colori::rosso);
+    EXPECT_EQ(pixel(50, 150), qRgb(255, 0, 0));
+    EXPECT_EQ(pixel(60, 150), qRgb(0, 0, 0xC0));
+    EXPECT_EQ(pixel(100, 160), qRgb(0, 0, 255));
+    EXPECT_EQ(pixel(200, 160), qRgb(0, 0, 255));
+    EXPECT_EQ(pixel(270, 150), qRgb(255, 0, 0)) << "the circle's rim, 20 pixels right of its centre";
+    EXPECT_NE(pixel(250, 150), qRgb(255, 0, 0)) << "an outline only";
+}
+
+TEST_F(FormaProva, PositionsFarOutsideTheFormAreSkippedWithoutHarm)
+{
+    auto &tela = forma->tela();
+    tela.PSet(3e38f, -3e38f, colori::rosso);
+    tela.Line(-3e38f, 300, 3e38f, 300, colori::blu); // crosses the form: drawn where visible
+    tela.Circle(1e30f, 1e30f, 100, colori::rosso);
+    tela.Circle(750, 750, 3e38f, colori::rosso);
+    const QImage immagine = forma->grab().toImage();
+    EXPECT_EQ(immagine.pixel(250, 20), qRgb(0, 0, 255));
+    EXPECT_EQ(immagine.pixel(300, 20), qRgb(0, 0, 255));
+}
+
+TEST(Raster, CoversOnlyThePartThatHoldsDrawing)
+{
+    runtime::Tela tela;
+    tela.PSet(1500, 3000, colori::rosso);
+    tela.PSet(3000, 1500, colori::blu);
+    tela.PSet(-150, 0, colori::blu); // outside the area
+    const auto r = runtime::rasterizza(tela, 1.0 / 15, QSize(400, 300), QPalette());
+    EXPECT_EQ(r.origine, QPoint(100, 100));
+    EXPECT_EQ(r.immagine.size(), QSize(101, 101));
+    EXPECT_EQ(r.immagine.pixel(0, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(r.immagine.pixel(100, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(r.immagine.pixel(50, 50)), 0);
+    EXPECT_TRUE(runtime::rasterizza(runtime::Tela(), 1.0 / 15, QSize(400, 300), QPalette()).immagine.isNull());
+}
+
+} // namespace
