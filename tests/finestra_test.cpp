@@ -1,0 +1,327 @@
+#include "esempio.h"
+#include "form16.h"
+#include "grafico.h"
+#include "immagini.h"
+#include "layout.h"
+#include "raster.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using finestra::Form16;
+namespace roc = finestra::roc;
+
+namespace {
+
+const QRgb bluScuro = qRgb(0, 0, 0xC0);
+const QRgb blu = qRgb(0, 0, 0xFF);
+const QRgb rosso = qRgb(0xFF, 0, 0);
+
+class Finestra : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<Form16>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    template <typename W = QWidget>
+    W *widget(const char *nome, int indice = -1) const
+    {
+        auto *w = qobject_cast<W *>(form->controllo(nome, indice));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+
+    const runtime::Controllo &riga(const std::string &nome, int indice = -1) const
+    {
+        for (const auto &c : finestra::layoutForm16().controlli)
+            if (c.nome == nome && c.indice == indice)
+                return c;
+        throw std::out_of_range(nome);
+    }
+
+    // The whole window as it is drawn, every control in view.
+    QImage schermo() const
+    {
+        form->resize(1024, 720);
+        return form->grab().toImage();
+    }
+
+    // The pixel of a position in twips, at 96 DPI.
+    static QPoint pixel(grafico::Punto p)
+    {
+        return {int(runtime::pixelDaTwip(p.x, 1.0 / 15)), int(runtime::pixelDaTwip(p.y, 1.0 / 15))};
+    }
+
+    std::unique_ptr<Form16> form;
+};
+
+// Runs at 96 DPI, and again on a 192 DPI screen (SONAR_DPI_ATTESI=192).
+class Disposizione : public Finestra {
+protected:
+    static int dpi()
+    {
+        const int scelti = qEnvironmentVariableIntValue("SONAR_DPI_ATTESI");
+        return scelti ? scelti : 96;
+    }
+    static int px(int pixelA96) { return pixelA96 * dpi() / 96; }
+};
+
+TEST_F(Disposizione, ControlsLandWhereTheLayoutPutsThem)
+{
+    ASSERT_EQ(form->logicalDpiX(), dpi());
+    struct Atteso {
+        const char *nome;
+        QRect pixelA96;
+    };
+    for (const Atteso &a : {Atteso{"Text1", {80, 384, 49, 19}}, Atteso{"Command1", {160, 520, 105, 33}},
+                            Atteso{"Label12", {456, 384, 57, 33}}, Atteso{"Combo2", {928, 640, 65, 21}},
+                            Atteso{"Picture3", {560, 128, 441, 401}}, Atteso{"Shape2", {552, 120, 465, 417}},
+                            Atteso{"Label9", {152, 440, 129, 65}}}) {
+        const QRect &r = a.pixelA96;
+        EXPECT_EQ(widget(a.nome)->geometry(), QRect(px(r.x()), px(r.y()), px(r.width()), px(r.height()))) << a.nome;
+    }
+    EXPECT_EQ(widget("Shape1", 0)->geometry(), QRect(px(808), px(608), px(209), px(105)));
+    EXPECT_EQ(form->size(), QSize(px(312), px(213))) << "restored client area of 4680 x 3192 twips";
+}
+
+TEST_F(Disposizione, AutoSizedLabelsGrowToTheirCaptionsAndNoCaptionIsCutOff)
+{
+    for (const auto &c : finestra::layoutForm16().controlli) {
+        if (c.tipo != runtime::TipoControllo::Label)
+            continue;
+        auto *etichetta = widget<QLabel>(c.nome.c_str(), c.indice);
+        const QRect r = etichetta->geometry();
+        EXPECT_EQ(r.topLeft(), QPoint(px(c.left / 15), px(c.top / 15))) << c.nome;
+        const int larghezzaTesto = etichetta->fontMetrics().horizontalAdvance(etichetta->text());
+        if (c.aspetto.dimensionaAlTesto) {
+            EXPECT_GE(r.width(), larghezzaTesto) << c.nome;
+            EXPECT_GE(r.height(), etichetta->fontMetrics().height()) << c.nome;
+        } else if (etichetta->wordWrap() && !etichetta->text().isEmpty()) {
+            EXPECT_LE(etichetta->heightForWidth(r.width()), r.height()) << c.nome << " loses lines";
+        }
+    }
+}
+
+TEST_F(Finestra, EveryCaptionIsShownExactlyWithItsBlanks)
+{
+    EXPECT_EQ(form->windowTitle(), "SONAR PASSIVO-simulatore di variabilii-");
+    for (const auto &c : finestra::layoutForm16().controlli) {
+        if (c.tipo == runtime::TipoControllo::Label || c.tipo == runtime::TipoControllo::CommandButton) {
+            EXPECT_EQ(form->Caption(c.nome, c.indice), c.testo) << c.nome;
+        }
+    }
+    EXPECT_EQ(form->Caption("Label13"), "Soluzione numerico iterativa  R (Km) =");
+    EXPECT_EQ(form->Caption("Label20"), "0 dB            0");
+    EXPECT_EQ(form->Caption("Label21"), "100  Km");
+    EXPECT_EQ(form->Caption("Command3"), "Calcolo ");
+    EXPECT_EQ(form->Caption("Label23"), "H  cm.");
+    const std::string esempio = form->Caption("Label17");
+    EXPECT_EQ(esempio.size(), 458u);
+    EXPECT_EQ(esempio.substr(0, 30), "Esempio di calcolo:          F");
+    EXPECT_EQ(esempio.substr(esempio.size() - 23), "Si calcola: R = 26 Km  ");
+    EXPECT_EQ(widget<QLabel>("Label9")->text(),
+              "Le variabili di pressione SL e  NL sono  espresse in dB/microPa/Hz*      *si legga radice di Hz");
+}
+
+TEST_F(Finestra, StartsEmptyWithTheThreeChoicesAndFocusInF1)
+{
+    for (const char *casella : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text11", "Text12"})
+        EXPECT_EQ(form->Text(casella), "") << casella;
+    for (const char *risultato : {"Label12", "Label19", "Label25", "Label29"})
+        EXPECT_EQ(form->Caption(risultato), "") << risultato;
+    EXPECT_EQ(form->Text("Combo1"), "Propagazione");
+    EXPECT_EQ(form->Text("Combo2"), "SS=0");
+    EXPECT_EQ(form->Text("Combo3"), "10 nodi");
+    auto *combo2 = widget<QComboBox>("Combo2");
+    QStringList voci;
+    for (int i = 0; i < combo2->count(); ++i)
+        voci << combo2->itemText(i);
+    EXPECT_EQ(voci, (QStringList{"SS=0", "SS=1/2", "SS=1", "SS=2", "SS=4", "SS=6"}));
+    EXPECT_EQ(widget<QComboBox>("Combo1")->count(), 2);
+    EXPECT_EQ(widget<QComboBox>("Combo3")->count(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), widget("Text1"));
+}
+
+TEST_F(Finestra, TabGoesThroughTheControlsInTheirOrderAndBackToF1)
+{
+    const char *ciclo[] = {"Text2",    "Text3",  "Text4",    "Text5",    "Text8",    "Command1", "Combo1",
+                           "Picture1", "Combo2", "Command3", "Text12",   "Text11",   "Command4", "Picture3",
+                           "Command5", "Text6",  "Command2", "Combo3",   "Text1"};
+    ASSERT_EQ(QApplication::focusWidget(), widget("Text1"));
+    for (const char *atteso : ciclo) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *fuoco = QApplication::focusWidget();
+        ASSERT_NE(fuoco, nullptr);
+        // An editable combo box keeps the focus in its edit field.
+        if (qobject_cast<QComboBox *>(fuoco->parentWidget()))
+            fuoco = fuoco->parentWidget();
+        ASSERT_EQ(fuoco->objectName().toStdString(), atteso);
+    }
+}
+
+TEST_F(Finestra, FontsAreTheDesignSizes)
+{
+    const QFont normale = widget("Text1")->font();
+    EXPECT_DOUBLE_EQ(normale.pointSizeF(), 7.8);
+    EXPECT_EQ(normale.weight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(widget("Label12")->font().pointSizeF(), 13.2);
+    EXPECT_EQ(widget("Label12")->font().weight(), QFont::Bold);
+    EXPECT_EQ(widget("Label17")->font().weight(), QFont::Normal);
+    EXPECT_EQ(widget("Label6")->font().weight(), QFont::Normal);
+}
+
+TEST_F(Finestra, ScreenReadersHearWhatEachBoxAndResultHolds)
+{
+    struct Nome {
+        const char *controllo, *accessibile;
+    };
+    for (const Nome n : {Nome{"Text1", "F1(Hz)"}, Nome{"Text3", "SL(dB)"}, Nome{"Text11", "D cm."},
+                         Nome{"Combo2", "Stato del mare"}, Nome{"Combo3", "Velocita CT"}, Nome{"Combo1", "Propagazione"},
+                         Nome{"Label12", "Distanza di scoperta R (Km)"}, Nome{"Label25", "NL stimato (dB)"},
+                         Nome{"Command3", "Calcolo NL"}, Nome{"Picture3", "Curve ROC"}})
+        EXPECT_EQ(widget(n.controllo)->accessibleName(), n.accessibile) << n.controllo;
+}
+
+TEST_F(Finestra, FirstPaintDrawsTheBackgroundOnce)
+{
+    QTRY_COMPARE(form->tela().disegni().size(), std::size_t{6617});
+    form->repaint();
+    form->hide();
+    form->show();
+    form->repaint();
+    EXPECT_EQ(form->tela().disegni().size(), 6617u) << "a repaint shows the kept drawing, adds nothing";
+}
+
+TEST_F(Finestra, ChartShowsGridCurveLineAndMarkerAtTheirPixels)
+{
+    QTRY_VERIFY(!form->tela().disegni().empty());
+    const auto s = sonar::risolvidistanza(esempio(20));
+    form->tela().Cls();
+    grafico::disegnasfondo(form->tela());
+    grafico::disegnacurve(form->tela(), s);
+    grafico::disegnamarcatore(form->tela(), s);
+    const QImage schermo = this->schermo();
+
+    EXPECT_EQ(schermo.pixel(55, 35), bluScuro) << "the grid dot at (822, 528) twips";
+    EXPECT_NE(schermo.pixel(56, 35), bluScuro);
+    EXPECT_EQ(schermo.pixel(pixel(grafico::mappapunto(s.campioni[600].r, s.campioni[600].TL))), blu);
+    EXPECT_EQ(schermo.pixel(pixel(grafico::mappapunto(s.campioni[300].r, s.FOM))), rosso);
+    // Where the curve crosses the line both points of a sample share a pixel:
+    // the red one, drawn second, covers the blue one.
+    const QPoint incrocio = pixel(grafico::mappapunto(s.campioni[179].r, s.campioni[179].TL));
+    ASSERT_EQ(incrocio, pixel(grafico::mappapunto(s.campioni[179].r, s.FOM)));
+    EXPECT_EQ(schermo.pixel(incrocio), rosso);
+
+    // The marker's rim, 100 twips (about 7 pixels) above its centre.
+    const QPoint centro = pixel(grafico::mappapunto(s.rtrovato, s.tltrovato));
+    int rossiSulBordo = 0;
+    for (int dy = -8; dy <= -6; ++dy)
+        rossiSulBordo += schermo.pixel(centro + QPoint(0, dy)) == rosso;
+    EXPECT_EQ(rossiSulBordo, 1);
+    EXPECT_NE(schermo.pixel(centro + QPoint(0, -3)), rosso) << "an outline, not a disc";
+}
+
+TEST_F(Finestra, TransparentLabelsShowTheGridAndOpaqueOnesHideIt)
+{
+    QTRY_VERIFY(!form->tela().disegni().empty());
+    const QImage schermo = this->schermo();
+    EXPECT_EQ(schermo.pixel(33, 36), bluScuro) << "the level axis through the transparent '200 dB'";
+    EXPECT_NE(schermo.pixel(463, 41), bluScuro) << "a grid dot under the opaque red legend";
+    EXPECT_EQ(schermo.pixel(463, 69), bluScuro) << "the next dot, below the legend";
+}
+
+TEST_F(Finestra, FramesAreBlueOutlinesThreePixelsWide)
+{
+    const QImage schermo = this->schermo();
+    const QRect r = widget("Shape3")->geometry();
+    const QPoint lato(r.left(), r.center().y());
+    EXPECT_EQ(schermo.pixel(lato), blu);
+    EXPECT_EQ(schermo.pixel(lato + QPoint(2, 0)), blu);
+    EXPECT_NE(schermo.pixel(lato + QPoint(3, 0)), blu);
+    EXPECT_NE(schermo.pixel(lato - QPoint(1, 0)), blu);
+}
+
+// The standard normal deviate of a probability, by bisection on erfc:
+// independent of the library the chart is drawn with.
+double deviata(double p)
+{
+    double basso = -10, alto = 10;
+    for (int i = 0; i < 200; ++i) {
+        const double mezzo = (basso + alto) / 2;
+        (0.5 * std::erfc(-mezzo / std::sqrt(2.0)) < p ? basso : alto) = mezzo;
+    }
+    return (basso + alto) / 2;
+}
+
+TEST(Roc, ScalesAreNormalDeviates)
+{
+    EXPECT_NEAR(roc::deviata(50), 0, 1e-12);
+    EXPECT_NEAR(roc::deviata(97.5), 1.959963984540054, 1e-9);
+    EXPECT_NEAR(roc::x(84.134474606854293) - roc::x(50), 37.4, 1e-6);
+    EXPECT_NEAR(roc::y(50) - roc::y(84.134474606854293), 35.1, 1e-6);
+    const auto c = roc::cornice();
+    EXPECT_NEAR(c.sinistra, roc::x(0.0001), 1e-9);
+    EXPECT_NEAR(c.destra, roc::x(99.999), 1e-9);
+    EXPECT_NEAR(c.alto, roc::y(99.9999), 1e-9);
+    EXPECT_LE(c.destra + 20, 437) << "the frame and its last tick fit the box's inner width";
+}
+
+TEST_F(Finestra, RocLinesPassWhereTheDeviateOfDetectionExceedsThatOfFalseAlarmBySqrtD)
+{
+    QWidget *riquadro = widget("Picture3");
+    const QImage immagine = riquadro->grab().toImage();
+    const QPoint interno = riquadro->contentsRect().topLeft();
+    const auto c = roc::cornice();
+    const double zMin = deviata(1e-6);
+    ASSERT_EQ(roc::linee().size(), 7u);
+    for (const auto &linea : roc::linee()) {
+        const double scarto = std::sqrt(double(linea.d));
+        // Two points a third and two thirds along the part of the line in the frame.
+        const double zDa = std::max(zMin, zMin - scarto), zA = std::min(deviata(0.99999), deviata(0.999999) - scarto);
+        for (const double t : {1.0 / 3, 2.0 / 3}) {
+            const double zFa = zDa + t * (zA - zDa);
+            const double pRiv = 0.5 * std::erfc(-(zFa + scarto) / std::sqrt(2.0));
+            const double x = c.sinistra + 37.4 * (zFa - zMin);
+            const double y = c.basso - 35.1 * (deviata(pRiv) - zMin);
+            int piuScuro = 255;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    piuScuro = std::min(piuScuro, qGray(immagine.pixel(interno + QPoint(int(x) + dx, int(y) + dy))));
+            EXPECT_LT(piuScuro, 160) << "d = " << linea.d << " at P.fa " << zFa;
+        }
+    }
+}
+
+TEST_F(Finestra, SubmarineIsABlueSketchOnLightCyan)
+{
+    QWidget *riquadro = widget("Picture1");
+    const QImage immagine = riquadro->grab().toImage();
+    const QPoint interno = riquadro->contentsRect().topLeft();
+    EXPECT_EQ(immagine.pixel(interno + QPoint(2, 2)), qRgb(0x80, 0xFF, 0xFF));
+    int blu = 0;
+    for (int y = interno.y(); y < riquadro->contentsRect().bottom(); ++y)
+        for (int x = interno.x(); x < riquadro->contentsRect().right(); ++x)
+            blu += qBlue(immagine.pixel(x, y)) > 200 && qGreen(immagine.pixel(x, y)) < 120;
+    EXPECT_GT(blu, 200) << "the outline";
+}
+
+TEST_F(Finestra, Label25LiesOverLabel10)
+{
+    const auto figli = form->children();
+    EXPECT_GT(figli.indexOf(widget("Label25")), figli.indexOf(widget("Label10")));
+    // Windowed controls lie over labels and shapes.
+    EXPECT_GT(figli.indexOf(widget("Text1")), figli.indexOf(widget("Shape3")));
+}
+
+} // namespace

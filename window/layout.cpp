@@ -1,0 +1,153 @@
+#include "layout.h"
+
+#include <utility>
+
+namespace finestra {
+
+using runtime::Aspetto;
+using runtime::Controllo;
+using runtime::DescrizioneForma;
+using runtime::TipoControllo;
+namespace colori = runtime::colori;
+
+std::string esempioDiCalcolo()
+{
+    static const std::pair<const char *, int> pezzi[] = {
+        {"Esempio di calcolo:", 10},
+        {"F1 = 8000", 25},
+        {"F2 = 15000", 24},
+        {"SL = 112", 26},
+        {"NL = 48", 28},
+        {"DI = 24.5", 25},
+        {"RC = 1", 33},
+        {"d = 2 ( Priv 50%  PFa10% )", 41},
+        {"Per  Propag. =  Sferica", 8},
+        {"Si clacola:  R = 17 Km", 47},
+        {"Per Propag. = Sfer./Cil", 6},
+        {"Si calcola: R = 26 Km", 2},
+    };
+    std::string testo;
+    for (const auto &[pezzo, spazi] : pezzi)
+        testo += pezzo + std::string(std::size_t(spazi), ' ');
+    return testo;
+}
+
+namespace {
+
+constexpr auto Label = TipoControllo::Label;
+constexpr auto TextBox = TipoControllo::TextBox;
+constexpr auto ComboBox = TipoControllo::ComboBox;
+constexpr auto CommandButton = TipoControllo::CommandButton;
+constexpr auto PictureBox = TipoControllo::PictureBox;
+constexpr auto Shape = TipoControllo::Shape;
+
+// The looks that recur.
+Aspetto trasparente() { return {.trasparente = true}; }
+Aspetto alTesto() { return {.dimensionaAlTesto = true}; }
+Aspetto titolo() { return {.dimensionaAlTesto = true, .testo = colori::blu}; }
+Aspetto risultato() { return {.bordoSingolo = true}; }
+
+DescrizioneForma costruisci()
+{
+    DescrizioneForma f;
+    f.nome = "Form16";
+    f.titolo = "SONAR PASSIVO-simulatore di variabilii-";
+    f.foreColor = colori::bluScuro;
+    f.backColor = colori::facciaPulsante;
+    f.larghezza = 4680;
+    f.altezza = 3192;
+
+    // kind, name, index, left, top, width, height, text, items, look, tab, accessible name
+    f.controlli = {
+        // The chart area.
+        {Label, "Label11", -1, 1680, 0, 2655, 255, "Soluzione grafico numerica", {}, trasparente(), 13, {}},
+        {Label, "Label14", -1, 6720, 240, 2655, 195, "Attenuazione per propagazione", {}, titolo(), 10, {}},
+        {Label, "Label15", -1, 6720, 600, 3135, 375, "Massima attenuazione consentita in base ai dati impostati", {},
+         {.testo = colori::rosso}, 9, {}},
+        {Label, "Label18", -1, 0, 360, 615, 255, "200 dB", {}, trasparente(), 21, {}},
+        {Label, "Label20", -1, 0, 4800, 615, 375, "0 dB            0", {}, trasparente(), 22, {}},
+        {Label, "Label21", -1, 6840, 5040, 705, 195, "100  Km", {}, alTesto(), 23, {}},
+
+        // The numerical result.
+        {Label, "Label13", -1, 4680, 5400, 3375, 255, "Soluzione numerico iterativa  R (Km) =", {}, {}, 11, {}},
+        {Label, "Label6", -1, 6000, 5880, 585, 195, "distanza", {},
+         {.trasparente = true, .dimensionaAlTesto = true, .fontPredefinito = true}, 24, {}},
+        {Label, "Label12", -1, 6840, 5760, 855, 495, "", {}, {.bordoSingolo = true, .punti = 13.2}, 12,
+         "Distanza di scoperta R (Km)"},
+        {Label, "Label17", -1, 4560, 6120, 1935, 2895, esempioDiCalcolo(), {},
+         {.fontPredefinito = true, .testo = colori::blu}, 44, {}},
+
+        // The main data panel.
+        {Label, "Label16", -1, 1320, 5280, 2385, 195, "Impostazione principale dati", {}, titolo(), 8, {}},
+        {Shape, "Shape3", -1, 120, 5640, 4335, 3495, "", {}, {}, -1, {}},
+        {Label, "Label1", -1, 360, 5760, 570, 195, "F1(Hz)", {}, alTesto(), 20, {}},
+        {TextBox, "Text1", -1, 1200, 5760, 735, 285, "", {}, {}, 0, "F1(Hz)"},
+        {Label, "Label2", -1, 360, 6240, 570, 195, "F2(Hz)", {}, alTesto(), 19, {}},
+        {TextBox, "Text2", -1, 1200, 6240, 735, 285, "", {}, {}, 1, "F2(Hz)"},
+        {Label, "Label3", -1, 480, 6750, 585, 195, "SL(dB)", {}, alTesto(), 18, {}},
+        {TextBox, "Text3", -1, 1200, 6720, 735, 285, "", {}, {}, 2, "SL(dB)"},
+        {Label, "Label4", -1, 480, 7245, 600, 195, "NL(dB)", {}, alTesto(), 17, {}},
+        {TextBox, "Text4", -1, 1200, 7200, 735, 285, "", {}, {}, 3, "NL(dB)"},
+        {Label, "Label5", -1, 480, 7755, 555, 195, "DI(dB)", {}, alTesto(), 16, {}},
+        {TextBox, "Text5", -1, 1200, 7680, 735, 285, "", {}, {}, 4, "DI(dB)"},
+        {Label, "Label8", -1, 840, 8160, 120, 195, "d", {}, alTesto(), 15, {}},
+        {TextBox, "Text8", -1, 1200, 8160, 735, 285, "", {}, {}, 5, "d"},
+        {Label, "Label7", -1, 720, 8640, 270, 195, "RC", {}, alTesto(), 45, {}},
+        {TextBox, "Text6", -1, 1200, 8640, 735, 285, "", {}, {}, 46, "RC"},
+        {ComboBox, "Combo1", -1, 2040, 5760, 1695, 315, "Propagazione", {"Sferica", "Sfer.cil."}, {}, 7,
+         "Propagazione"},
+        {Label, "Label9", -1, 2280, 6600, 1935, 975,
+         "Le variabili di pressione SL e  NL sono  espresse in dB/microPa/Hz*      *si legga radice di Hz", {},
+         {.sfondo = colori::sfondoFinestra}, 14, {}},
+        {CommandButton, "Command1", -1, 2400, 7800, 1575, 495, "Calcolo", {}, {}, 6, "Calcolo distanza"},
+        {CommandButton, "Command5", -1, 240, 9240, 855, 615, "Reset", {}, {}, 43, "Reset"},
+
+        // The SL panel.
+        {Label, "Label22", 2, 6720, 8760, 930, 195, "Calcolo SL", {}, titolo(), 50, {}},
+        {Shape, "Shape1", 2, 4560, 9120, 3135, 1575, "", {}, {}, -1, {}},
+        {Label, "Label30", -1, 6360, 9240, 1005, 195, "Velocita CT", {}, alTesto(), 52, {}},
+        {ComboBox, "Combo3", -1, 6360, 9480, 1095, 315, "10 nodi", {"10 nodi", "15 nodi", "20 nodi", "25 nodi"}, {},
+         48, "Velocita CT"},
+        {CommandButton, "Command2", -1, 4680, 10080, 975, 315, "Calcolo", {}, {}, 47, "Calcolo SL"},
+        {Label, "Label26", -1, 6120, 10080, 255, 255, "SL", {}, {}, 51, {}},
+        {Label, "Label19", -1, 6480, 10080, 735, 315, "", {}, risultato(), 49, "SL stimato (dB)"},
+
+        // The DI panel.
+        {Label, "Label22", 1, 10440, 8760, 900, 195, "Calcolo DI", {}, titolo(), 39, {}},
+        {Shape, "Shape1", 1, 8280, 9120, 3135, 1575, "", {}, {}, -1, {}},
+        {Label, "Label24", -1, 9720, 9240, 510, 195, "D cm.", {}, alTesto(), 36, {}},
+        {Label, "Label23", -1, 10680, 9240, 570, 195, "H  cm.", {}, alTesto(), 35, {}},
+        {TextBox, "Text11", -1, 9660, 9600, 615, 315, "", {}, {}, 33, "D cm."},
+        {TextBox, "Text12", -1, 10560, 9600, 615, 315, "", {}, {}, 32, "H  cm."},
+        {CommandButton, "Command4", -1, 8640, 10080, 975, 315, "Calcolo", {}, {}, 34, "Calcolo DI"},
+        {Label, "Label28", -1, 9720, 10200, 615, 195, "(DI) dB", {}, alTesto(), 37, {}},
+        {Label, "Label29", -1, 10560, 10200, 735, 315, "", {}, risultato(), 38, "DI stimato (dB)"},
+
+        // The NL panel.
+        {Label, "Label22", 0, 14160, 8760, 945, 195, "Calcolo NL", {}, titolo(), 31, {}},
+        {Shape, "Shape1", 0, 12120, 9120, 3135, 1575, "", {}, {}, -1, {}},
+        {Label, "Label27", -1, 13680, 9240, 1245, 195, "Stato del mare", {}, alTesto(), 28, {}},
+        {ComboBox, "Combo2", -1, 13920, 9600, 975, 315, "SS=0", {"SS=0", "SS=1/2", "SS=1", "SS=2", "SS=4", "SS=6"},
+         {}, 26, "Stato del mare"},
+        {CommandButton, "Command3", -1, 12480, 10080, 975, 315, "Calcolo ", {}, {}, 30, "Calcolo NL"},
+        {Label, "Label10", -1, 13800, 10080, 255, 195, "NL", {}, alTesto(), 29, {}},
+        {Label, "Label25", -1, 14040, 10080, 735, 315, "", {}, risultato(), 27, "NL stimato (dB)"},
+
+        // The ROC panel and the picture at the top right.
+        {Label, "Label36", -1, 10920, 1440, 960, 195, "Curve ROC", {}, titolo(), 42, {}},
+        {Shape, "Shape2", -1, 8280, 1800, 6975, 6255, "", {}, {}, -1, {}},
+        {PictureBox, "Picture3", -1, 8400, 1920, 6615, 6015, "", {}, {}, 40, "Curve ROC"},
+        {PictureBox, "Picture1", -1, 12960, 120, 2295, 1095, "", {}, {}, 25, "Sottomarino"},
+    };
+    return f;
+}
+
+} // namespace
+
+const DescrizioneForma &layoutForm16()
+{
+    static const DescrizioneForma form16 = costruisci();
+    return form16;
+}
+
+} // namespace finestra
