@@ -1,14 +1,15 @@
-# Thin wrapper over the CMake presets; `make test` and `make run` work on a
+# Thin wrapper over the CMake presets; `make run` and `make test` work on a
 # fresh Debian 12 machine: the packages the build needs are installed first.
 
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-DEBIAN_PACKAGES := cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev \
-	xvfb xauth x11-utils fonts-liberation fonts-dejavu-core locales-all
+DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev \
+	qt6-base-dev libgsl-dev libx11-dev fonts-liberation \
+	xvfb xauth x11-utils locales-all
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench screenshot clean
 
 deps:
 	@missing=$$(for p in $(DEBIAN_PACKAGES); do \
@@ -17,7 +18,7 @@ deps:
 	if [ -n "$$missing" ]; then \
 		echo "Installing: $$missing"; \
 		$(SUDO) apt-get update -qq && \
-		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
 configure: deps
@@ -32,10 +33,17 @@ test: build
 run: build
 	$(BUILD)/app/sonar-passivo
 
+# Benchmarks in the optimised build; the window's run on an X server of their own.
 bench: deps
 	cmake --preset release
 	cmake --build --preset release
-	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true; done
+	build/release/bench/risolutore_bench --benchmark_report_aggregates_only=true
+	xvfb-run -a -s "-screen 0 1600x900x24 -nolisten tcp" \
+		build/release/bench/finestra_bench --benchmark_report_aggregates_only=true
+
+# docs/schermata.png: the maximized window with the worked example computed.
+screenshot: build
+	scripts/schermata.sh $(BUILD)/app/sonar-passivo docs/schermata.png
 
 clean:
 	rm -rf build

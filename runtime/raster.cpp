@@ -24,8 +24,6 @@ QColor coloreQt(Colore colore, const QPalette &tavolozza)
     return QColor(int(colore & 0xFF), int((colore >> 8) & 0xFF), int((colore >> 16) & 0xFF));
 }
 
-double pixelDaTwip(float twip, double scala) { return std::floor(double(twip) * scala + 0.5); }
-
 namespace {
 
 struct Rettangolo {
@@ -129,8 +127,16 @@ Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &ta
     // opened only around them so that the order of drawing is kept.
     std::optional<QPainter> pittore;
     uchar *pixel = nullptr;
+    // A chart uses few colours, drawing after drawing in the same one.
+    Colore ultimo = ~Colore{0};
+    QColor colore;
+    QRgb rgba = 0;
     for (const Disegno &d : tela.disegni()) {
-        const QColor colore = coloreQt(d.colore, tavolozza);
+        if (d.colore != ultimo) {
+            ultimo = d.colore;
+            colore = coloreQt(d.colore, tavolozza);
+            rgba = colore.rgba();
+        }
         const double x = pixelDaTwip(d.x1, scala), y = pixelDaTwip(d.y1, scala);
         if (d.tipo == Disegno::Tipo::Punto) {
             if (!usato.contiene(x, y))
@@ -142,7 +148,7 @@ Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &ta
             if (!pixel)
                 pixel = immagine.bits();
             auto *riga = reinterpret_cast<QRgb *>(pixel + qsizetype(y - usato.y0) * immagine.bytesPerLine());
-            riga[qsizetype(x - usato.x0)] = colore.rgba();
+            riga[qsizetype(x - usato.x0)] = rgba;
             continue;
         }
         if (estensione(d, scala).interseca(usato).vuoto())

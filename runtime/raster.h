@@ -8,6 +8,9 @@
 #include <QPoint>
 #include <QSize>
 
+#include <cmath>
+#include <cstdint>
+
 namespace runtime {
 
 // &HBBGGRR, or a system colour taken from the palette.
@@ -15,13 +18,23 @@ QColor coloreQt(Colore colore, const QPalette &tavolozza);
 
 // The device pixel nearest to a position in twips, at `scala` device pixels
 // per twip (1/15 at 96 DPI without scaling).
-double pixelDaTwip(float twip, double scala);
+inline double pixelDaTwip(float twip, double scala)
+{
+    // floor(v), without a library call per point: below 2^52 through a
+    // 64-bit integer, above it every double is already whole.
+    const double v = double(twip) * scala + 0.5;
+    if (!(std::fabs(v) < 0x1p52))
+        return v;
+    const double troncato = double(static_cast<std::int64_t>(v));
+    return troncato > v ? troncato - 1 : troncato;
+}
 
 // The canvas drawn into an image: one pixel per point, one-pixel lines and
 // circle outlines, in the order they were drawn. The image covers only the
 // part of the area [0, area) that holds drawing; `origine` is where its
 // top-left pixel belongs. Whatever falls outside the area is left out, so
-// positions far beyond it never reach the painter.
+// positions far beyond it never reach the painter; nor does a circle whose
+// radius passes 65536 pixels.
 struct Raster {
     QImage immagine;
     QPoint origine;

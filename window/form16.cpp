@@ -1,12 +1,20 @@
 #include "form16.h"
 
+#include "conversioni.h"
 #include "grafico.h"
 #include "immagini.h"
 #include "layout.h"
+#include "messaggi.h"
+#include "risolutore.h"
+#include "stime.h"
+#include "testo.h"
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace finestra {
 
@@ -23,15 +31,140 @@ QIcon icona()
 
 } // namespace
 
-Form16::Form16(QWidget *genitore)
+void SegnalazioneModale::errore(QWidget *finestra, const std::string &testo)
+{
+    QMessageBox::warning(finestra, QStringLiteral("SONAR PASSIVO"), QString::fromStdString(testo));
+}
+
+void filtrotasti(int &KeyAscii)
+{
+    const std::string ammessi = "-+.0123456789" + runtime::carattere(8);
+    if (runtime::posizione(ammessi, runtime::carattere(std::uint16_t(KeyAscii))) == 0)
+        KeyAscii = 0;
+}
+
+Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     : runtime::Forma(layoutForm16(), genitore)
+    , segnalazione_(std::move(segnalazione))
 {
     setWindowIcon(icona());
     impostaImmagine("Picture3", roc::dimensione(), roc::disegna);
     impostaImmagine("Picture1", sottomarino::dimensione(), sottomarino::disegna);
+
     alPaint([this] { Form_Paint(); });
+    alClick("Command1", [this] { Command1_Click(); });
+    alClick("Command5", [this] { Command5_Click(); });
+    alClick("Command3", [this] { Command3_Click(); });
+    alClick("Command2", [this] { Command2_Click(); });
+    alClick("Command4", [this] { Command4_Click(); });
+    alKeyPress("Text1", [this](int &k) { Text1_KeyPress(k); });
+    alKeyPress("Text2", [this](int &k) { Text2_KeyPress(k); });
+    alKeyPress("Text3", [this](int &k) { Text3_KeyPress(k); });
+    alKeyPress("Text4", [this](int &k) { Text4_KeyPress(k); });
+    alKeyPress("Text5", [this](int &k) { Text5_KeyPress(k); });
+    alKeyPress("Text6", [this](int &k) { Text6_KeyPress(k); });
+    alKeyPress("Text8", [this](int &k) { Text8_KeyPress(k); });
+    alKeyPress("Text11", [this](int &k) { Text11_KeyPress(k); });
+    alKeyPress("Text12", [this](int &k) { Text12_KeyPress(k); });
 }
 
 void Form16::Form_Paint() { grafico::disegnasfondo(tela()); }
+
+double Form16::numero(const char *casella) const { return runtime::testoanumero(Text(casella)); }
+
+void Form16::calcolodistanza()
+{
+    tela().Cls();
+    grafico::disegnasfondo(tela());
+
+    sonar::datisonar dati;
+    dati.k = sonar::coeffpropagazione(Text("Combo1"));
+    dati.F1 = numero("Text1");
+    dati.F2 = numero("Text2");
+    dati.d = numero("Text8");
+    dati.RC = numero("Text6");
+    dati.SL = numero("Text3");
+    dati.NL = numero("Text4");
+    dati.DI = numero("Text5");
+
+    sonar::soluzione s;
+    try {
+        s = sonar::risolvidistanza(dati);
+    } catch (const sonar::ErroreDominio &e) {
+        // The chart keeps its background alone and R its earlier text.
+        segnalazione_->errore(this, messaggioDistanza(e, dati));
+        return;
+    }
+    grafico::disegnacurve(tela(), s);
+    if (s.valida)
+        setCaption("Label12", runtime::testointero(s.R));
+    grafico::disegnamarcatore(tela(), s);
+}
+
+void Form16::Command1_Click() { calcolodistanza(); }
+
+void Form16::Command5_Click()
+{
+    for (const char *casella : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text8", "Text11", "Text12"})
+        setText(casella, "");
+    for (const char *risultato : {"Label12", "Label19", "Label25", "Label29"})
+        setCaption(risultato, "");
+    calcolodistanza();
+}
+
+void Form16::Command3_Click()
+{
+    sonar::Stima nl;
+    try {
+        nl = sonar::calcolonl(numero("Text1"), numero("Text2"), Text("Combo2"));
+    } catch (const sonar::ErroreDominio &e) {
+        segnalazione_->errore(this, messaggioStima(e));
+        return;
+    }
+    if (!nl)
+        return;
+    setText("Text4", runtime::formatta(*nl));
+    setCaption("Label25", runtime::formatta(*nl));
+}
+
+void Form16::Command2_Click()
+{
+    sonar::Stima sl;
+    try {
+        sl = sonar::calcoloct(numero("Text1"), numero("Text2"), Text("Combo3"));
+    } catch (const sonar::ErroreDominio &e) {
+        segnalazione_->errore(this, messaggioStima(e));
+        return;
+    }
+    if (!sl)
+        return;
+    setCaption("Label19", runtime::formatta(*sl));
+    setText("Text3", runtime::formatta(*sl));
+}
+
+void Form16::Command4_Click()
+{
+    sonar::Stima di;
+    try {
+        di = sonar::calcologuad(numero("Text1"), numero("Text2"), numero("Text11"), numero("Text12"));
+    } catch (const sonar::ErroreDominio &e) {
+        segnalazione_->errore(this, messaggioStima(e));
+        return;
+    }
+    if (!di)
+        return;
+    setText("Text5", runtime::formatta(*di));
+    setCaption("Label29", runtime::formatta(*di));
+}
+
+void Form16::Text1_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
+void Form16::Text2_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
+void Form16::Text3_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
+void Form16::Text4_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
+void Form16::Text5_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
+void Form16::Text6_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
+void Form16::Text8_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
+void Form16::Text11_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
+void Form16::Text12_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
 
 } // namespace finestra

@@ -1,16 +1,46 @@
 #pragma once
 
 #include "forma.h"
+#include "segnalazione.h"
+
+#include <memory>
 
 namespace finestra {
 
 // The program's one window: the layout, the two pictures and the handlers.
+// The controls are its only state: every handler reads the texts it needs
+// and writes its results back as text.
 class Form16 : public runtime::Forma {
 public:
-    explicit Form16(QWidget *genitore = nullptr);
+    explicit Form16(std::shared_ptr<Segnalazione> segnalazione = std::make_shared<SegnalazioneModale>(),
+                    QWidget *genitore = nullptr);
+
+    void Command1_Click(); // "Calcolo": the range solution
+    void Command5_Click(); // "Reset"
+    void Command3_Click(); // "Calcolo ": NL from the sea state
+    void Command2_Click(); // "Calcolo": SL from the target's speed
+    void Command4_Click(); // "Calcolo": DI from the array's size
+
+    void Text1_KeyPress(int &KeyAscii);
+    void Text2_KeyPress(int &KeyAscii);
+    void Text3_KeyPress(int &KeyAscii);
+    void Text4_KeyPress(int &KeyAscii);
+    void Text5_KeyPress(int &KeyAscii);
+    void Text6_KeyPress(int &KeyAscii);
+    void Text8_KeyPress(int &KeyAscii);
+    void Text11_KeyPress(int &KeyAscii);
+    void Text12_KeyPress(int &KeyAscii);
 
 private:
     void Form_Paint();
+    void calcolodistanza();
+    double numero(const char *casella) const;
+
+    std::shared_ptr<Segnalazione> segnalazione_;
 };
+
+// Digits, ".", "-", "+" and backspace reach the box; any other key code
+// becomes 0.
+void filtrotasti(int &KeyAscii);
 
 } // namespace finestra

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A screenshot of the maximized window under Xvfb, with the worked example
+# typed in and computed: docs/schermata.png. Needs the program built
+# (make build); installs Xvfb, a window manager, xdotool and ImageMagick if
+# they are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+programma=${1:-build/default/app/sonar-passivo}
+uscita=${2:-docs/schermata.png}
+
+mancanti=()
+for p in xvfb openbox xdotool imagemagick; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mancanti+=("$p")
+done
+if ((${#mancanti[@]})); then
+    sudo=$([ "$(id -u)" = 0 ] || echo sudo)
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+fi
+
+schermo=:$((90 + RANDOM % 100))
+Xvfb "$schermo" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+export DISPLAY=$schermo
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+sleep 0.5
+
+"$programma" 2>/dev/null &
+finestra=$(xdotool search --sync --onlyvisible --name 'SONAR PASSIVO')
+sleep 1
+
+# The worked example: F1, F2, SL, NL, DI and d in tab order, "Sferica" in the
+# propagation choice two stops later, RC nine stops after that.
+xdotool windowfocus --sync "$finestra"
+xdotool type --delay 20 '8000'
+for testo in 15000 112 48 24.5 2; do xdotool key Tab; xdotool type --delay 20 "$testo"; done
+xdotool key Tab Tab
+xdotool type --delay 20 'Sferica'
+for _ in $(seq 9); do xdotool key Tab; done
+xdotool type --delay 20 '1'
+# Back ten stops to "Calcolo" of the main panel, and press it.
+for _ in $(seq 10); do xdotool key shift+Tab; done
+xdotool key space
+sleep 1
+import -window root "$uscita"
+echo "$uscita"
