@@ -5,11 +5,11 @@ PRESET ?= default
 BUILD := build/$(PRESET)
 
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev \
-	qt6-base-dev libgsl-dev libx11-dev fonts-liberation \
+	qt6-base-dev libgsl-dev libx11-dev fonts-liberation clang libclang-rt-14-dev \
 	xvfb xauth x11-utils locales-all
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build test run bench screenshot clean
+.PHONY: deps configure build test run bench fuzz screenshot clean
 
 deps:
 	@missing=$$(for p in $(DEBIAN_PACKAGES); do \
@@ -40,6 +40,23 @@ bench: deps
 	build/release/bench/risolutore_bench --benchmark_report_aggregates_only=true
 	xvfb-run -a -s "-screen 0 1600x900x24 -nolisten tcp" \
 		build/release/bench/finestra_bench --benchmark_report_aggregates_only=true
+
+# libFuzzer targets (clang, ASan and UBSan), each run for FUZZ_SECONDS on its
+# stored corpus plus what it finds in build/fuzz/corpus; findings land in
+# build/fuzz/findings.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := conversioni risolutore stime
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	@mkdir -p build/fuzz/findings
+	@for b in $(FUZZ_TARGETS); do \
+		mkdir -p build/fuzz/corpus/$$b; \
+		echo "== fuzz_$$b for $(FUZZ_SECONDS) s"; \
+		build/fuzz/fuzz/fuzz_$$b -max_total_time=$(FUZZ_SECONDS) -timeout=5 -rss_limit_mb=2048 \
+			-dict=fuzz/dizionario.txt -artifact_prefix=build/fuzz/findings/$$b- -print_final_stats=1 \
+			build/fuzz/corpus/$$b fuzz/corpus/$$b || exit 1; \
+	done
 
 # docs/schermata.png: the maximized window with the worked example computed.
 screenshot: build

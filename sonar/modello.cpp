@@ -16,6 +16,11 @@ int coeffpropagazione(std::string_view propagazione)
 
 double frequenzacentrale(double F1, double F2)
 {
+    // An empty or zero edge gives f = 0, which the estimators take as "no
+    // result", whatever the other edge holds: even a text beyond the double
+    // range, whose infinity times 0 would otherwise be no number at all.
+    if (F1 == 0 || F2 == 0)
+        return 0;
     const double prodotto = F1 * F2;
     if (prodotto < 0)
         throw ErroreDominio(Causa::BandaSegniOpposti, "f");

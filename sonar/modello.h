@@ -33,7 +33,8 @@ struct grandezzesonar {
 // 10 for "Sfer.cil.", 20 for "Sferica" and for any other text.
 int coeffpropagazione(std::string_view propagazione);
 
-// √(F1·F2) / 1000, kHz. Throws ErroreDominio when F1·F2 is negative or too large.
+// √(F1·F2) / 1000, kHz; 0 when either edge is 0. Throws ErroreDominio when
+// F1·F2 is negative or too large.
 double frequenzacentrale(double F1, double F2);
 
 // Thorp's absorption, dB/km for f in kHz, without the constant term.

@@ -1,4 +1,5 @@
 #include "conversioni.h"
+#include "modello.h"
 #include "stime.h"
 
 #include "stampa.h"
@@ -92,6 +93,17 @@ TEST(Stime, ZeroBandEdgeGivesNoResult)
     EXPECT_FALSE(calcolonl(8000, 0, "SS=0"));
     EXPECT_FALSE(calcoloct(0, 0, "10 nodi"));
     EXPECT_FALSE(calcologuad(0, 15000, 100, 50));
+}
+
+TEST(Stime, ZeroBandEdgeGivesNoResultEvenBesideAnEdgeBeyondTheDoubleRange)
+{
+    // Found by fuzzing: a 400-digit F1 (infinity) with an empty F2 made
+    // F1·F2 no number at all, and the estimate failed instead of stopping.
+    constexpr double infinito = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(calcolonl(infinito, 0, "SS=0"));
+    EXPECT_FALSE(calcoloct(0, -infinito, "10 nodi"));
+    EXPECT_FALSE(calcologuad(infinito, 0, 100, 50));
+    EXPECT_EQ(frequenzacentrale(infinito, 0), 0);
 }
 
 TEST(Stime, ExchangedOrNegatedBandEdgesChangeNothing)

@@ -1,0 +1,53 @@
+// The range solver and the chart on arbitrary texts in the seven boxes and the
+// propagation choice, read through the window's own conversion: a solution
+// that keeps its invariants, or the typed domain error.
+#include "campi.h"
+#include "conversioni.h"
+#include "grafico.h"
+#include "risolutore.h"
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dimensione)
+{
+    const auto testi = campi(dati, dimensione, 8);
+    sonar::datisonar d;
+    d.F1 = runtime::testoanumero(testi[0]);
+    d.F2 = runtime::testoanumero(testi[1]);
+    d.SL = runtime::testoanumero(testi[2]);
+    d.NL = runtime::testoanumero(testi[3]);
+    d.DI = runtime::testoanumero(testi[4]);
+    d.d = runtime::testoanumero(testi[5]);
+    d.RC = runtime::testoanumero(testi[6]);
+    d.k = sonar::coeffpropagazione(testi[7]);
+
+    sonar::soluzione s;
+    try {
+        s = sonar::risolvidistanza(d);
+    } catch (const sonar::ErroreDominio &) {
+        return 0;
+    }
+
+    if (!s.valida) {
+        VERIFICA(d.F1 == 0 || d.F2 == 0 || d.RC == 0);
+        VERIFICA(s.campioni.empty() && !s.trovato && s.rtrovato == 0 && s.tltrovato == 0 && s.R == 0);
+    } else {
+        VERIFICA(std::isfinite(s.FOM));
+        VERIFICA(s.campioni.size() == 1000);
+        for (const sonar::campione &c : s.campioni)
+            VERIFICA(c.r > 0 && c.r < 100.1 && c.TL <= 200 && !std::isnan(c.TL));
+        if (s.trovato) {
+            VERIFICA(std::floor(s.tltrovato) == std::floor(s.FOM));
+            VERIFICA(s.R == std::floor(s.rtrovato) && s.R >= 0 && s.R <= 499);
+        } else {
+            VERIFICA(s.R == 0 && s.rtrovato == 0 && s.tltrovato == 0);
+        }
+    }
+
+    runtime::Tela tela;
+    grafico::disegnasfondo(tela);
+    grafico::disegnacurve(tela, s);
+    grafico::disegnamarcatore(tela, s);
+    VERIFICA(tela.disegni().size() <= 6617 + 2000 + 1);
+    return 0;
+}
