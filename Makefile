@@ -5,11 +5,11 @@ PRESET ?= default
 BUILD := build/$(PRESET)
 
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev \
-	qt6-base-dev libgsl-dev libx11-dev fonts-liberation clang libclang-rt-14-dev \
-	xvfb xauth x11-utils locales-all
+	qt6-base-dev libgsl-dev libx11-dev fonts-liberation clang libclang-rt-14-dev clang-format clang-tidy \
+	dpkg-dev desktop-file-utils xvfb xauth x11-utils locales-all
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build test run bench fuzz screenshot clean
+.PHONY: deps configure build test run bench fuzz package lint screenshot clean
 
 deps:
 	@missing=$$(for p in $(DEBIAN_PACKAGES); do \
@@ -32,6 +32,13 @@ test: build
 
 run: build
 	$(BUILD)/app/sonar-passivo
+
+# A .deb of the optimised build, in build/release.
+package: deps
+	cmake --preset release
+	cmake --build --preset release
+	cpack --preset release -B $(CURDIR)/build/release
+	@ls build/release/*.deb
 
 # Benchmarks in the optimised build; the window's run on an X server of their own.
 bench: deps
@@ -57,6 +64,14 @@ fuzz: deps
 			-dict=fuzz/dizionario.txt -artifact_prefix=build/fuzz/findings/$$b- -print_final_stats=1 \
 			build/fuzz/corpus/$$b fuzz/corpus/$$b || exit 1; \
 	done
+
+# clang-format and clang-tidy over every source; clean means silent.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+lint: configure
+	clang-format --dry-run -Werror $(SOURCES)
+	run-clang-tidy -p $(BUILD) -quiet -j 2 '$(CURDIR)/(runtime|sonar|chart|window|app|fuzz|bench|tests)/' \
+		> $(BUILD)/clang-tidy.log 2>&1 || { grep -E 'error:' $(BUILD)/clang-tidy.log; exit 1; }
+	@echo "lint: clean"
 
 # docs/schermata.png: the maximized window with the worked example computed.
 screenshot: build

@@ -144,7 +144,10 @@ void ClickFinoAllaFinestraDipinta(benchmark::State &stato)
     if (form.Caption("Label12") != "17")
         stato.SkipWithError("the example did not give 17");
 }
-BENCHMARK(ClickFinoAllaFinestraDipinta)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", minimo);
+BENCHMARK(ClickFinoAllaFinestraDipinta)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minimo);
 
 // The share of the click spent turning the canvas into pixels.
 void RasterDelGrafico(benchmark::State &stato)

@@ -20,7 +20,7 @@ inline std::vector<std::string_view> campi(const std::uint8_t *dati, std::size_t
 }
 
 // Stops the run where an invariant fails: the fuzzer keeps the input.
-#define VERIFICA(condizione)                                                                                            \
+#define VERIFICA(condizione)                                                                                           \
     do {                                                                                                               \
         if (!(condizione))                                                                                             \
             __builtin_trap();                                                                                          \

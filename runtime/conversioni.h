@@ -18,7 +18,10 @@ double testoanumero(std::string_view testo);
 // Thrown by the formatting for a value that has no decimal text.
 class ValoreNonFinito : public std::domain_error {
 public:
-    ValoreNonFinito() : std::domain_error("valore non finito") {}
+    ValoreNonFinito()
+        : std::domain_error("valore non finito")
+    {
+    }
 };
 
 // The value to one decimal with the patterns "###.#" and "##.#" (the same

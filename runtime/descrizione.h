@@ -11,7 +11,7 @@ enum class TipoControllo { TextBox, ComboBox, Label, CommandButton, PictureBox, 
 
 // How a control looks, where it differs from its kind's defaults.
 struct Aspetto {
-    bool trasparente = false;     // the form's drawing shows around the caption
+    bool trasparente = false;       // the form's drawing shows around the caption
     bool dimensionaAlTesto = false; // the label grows to its caption (one line)
     bool bordoSingolo = false;
     bool fontPredefinito = false; // the platform's regular face instead of the bold one
@@ -26,11 +26,11 @@ struct Controllo {
     std::string nome;
     int indice = -1; // member of a control array; -1 for a lone control
     int left = 0, top = 0, width = 0, height = 0;
-    std::string testo;               // text or caption
-    std::vector<std::string> voci;   // list items of a combo box, in order
+    std::string testo;             // text or caption
+    std::vector<std::string> voci; // list items of a combo box, in order
     Aspetto aspetto;
-    int tab = -1;                    // place in the tab order; -1 takes no focus
-    std::string nomeAccessibile;     // what a screen reader announces
+    int tab = -1;                // place in the tab order; -1 takes no focus
+    std::string nomeAccessibile; // what a screen reader announces
 };
 
 struct DescrizioneForma {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace runtime {
 
@@ -28,7 +29,9 @@ std::string utf8(const QString &testo) { return testo.toStdString(); }
 // wide, transparent inside and outside the line, deaf to the mouse.
 class Rettangolo : public QWidget {
 public:
-    Rettangolo(QColor bordo, QWidget *genitore) : QWidget(genitore), bordo_(bordo)
+    Rettangolo(QColor bordo, QWidget *genitore)
+        : QWidget(genitore)
+        , bordo_(bordo)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
@@ -57,7 +60,8 @@ private:
 // drawn by code, once per scale, into a pixmap at the device's resolution.
 class Riquadro : public QFrame {
 public:
-    explicit Riquadro(QWidget *genitore) : QFrame(genitore)
+    explicit Riquadro(QWidget *genitore)
+        : QFrame(genitore)
     {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(2);
@@ -185,10 +189,16 @@ QWidget *Forma::crea(const Controllo &c)
 {
     QWidget *w = nullptr;
     switch (c.tipo) {
-    case TipoControllo::TextBox: w = new QLineEdit(qt(c.testo), this); break;
+    case TipoControllo::TextBox: {
+        auto *casella = new QLineEdit(qt(c.testo), this);
+        casella->setMaxLength(std::numeric_limits<int>::max()); // no limit on length
+        w = casella;
+        break;
+    }
     case TipoControllo::ComboBox: {
         auto *combo = new QComboBox(this);
         combo->setEditable(true);
+        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         combo->setInsertPolicy(QComboBox::NoInsert);
         // The typed text is the choice as it stands: no completion, and Enter
         // does not swap it for a list item differing only in case.

@@ -13,7 +13,7 @@ using Colore = std::uint32_t;
 namespace colori {
 constexpr Colore blu = 0xFF0000;
 constexpr Colore rosso = 0x0000FF;
-constexpr Colore bluScuro = 0x00C00000;     // the form's ForeColor
+constexpr Colore bluScuro = 0x00C00000;       // the form's ForeColor
 constexpr Colore facciaPulsante = 0x8000000F; // system button face
 constexpr Colore sfondoFinestra = 0x80000009; // system window background
 constexpr Colore testoPulsante = 0x80000012;  // system button text
@@ -25,8 +25,8 @@ struct Disegno {
     enum class Tipo { Punto, Linea, Cerchio };
     Tipo tipo;
     float x1, y1;
-    float x2, y2;  // the far end of a line
-    float raggio;  // of a circle
+    float x2, y2; // the far end of a line
+    float raggio; // of a circle
     Colore colore;
 };
 

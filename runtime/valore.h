@@ -10,9 +10,18 @@ namespace runtime {
 class Valore {
 public:
     Valore() = default;
-    Valore(double numero) : dato_(numero) {}
-    Valore(std::string testo) : dato_(std::move(testo)) {}
-    Valore(const char *testo) : dato_(std::string(testo)) {}
+    Valore(double numero)
+        : dato_(numero)
+    {
+    }
+    Valore(std::string testo)
+        : dato_(std::move(testo))
+    {
+    }
+    Valore(const char *testo)
+        : dato_(std::string(testo))
+    {
+    }
 
     bool vuoto() const { return std::holds_alternative<std::monostate>(dato_); }
     bool numero() const { return std::holds_alternative<double>(dato_); }

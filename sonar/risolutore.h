@@ -13,13 +13,13 @@ struct campione {
 };
 
 struct soluzione {
-    bool valida = false;           // the guard passed
-    double FOM = 0;                // dB, only when valida
+    bool valida = false;            // the guard passed
+    double FOM = 0;                 // dB, only when valida
     std::vector<campione> campioni; // 1000 from 0.1 to 100 km when valida
-    bool trovato = false;          // some scanned range matched
-    double rtrovato = 0;           // last matching range, km
-    double tltrovato = 0;          // its loss, dB, not limited
-    int R = 0;                     // whole km of rtrovato
+    bool trovato = false;           // some scanned range matched
+    double rtrovato = 0;            // last matching range, km
+    double tltrovato = 0;           // its loss, dB, not limited
+    int R = 0;                      // whole km of rtrovato
 };
 
 // The chart samples and the scan from 0.1 to 499.9 km for the last range whose

@@ -17,12 +17,20 @@ struct Riga {
 
 // Correction added to 55 − L, in the order the choice lists them.
 constexpr std::array<Riga, 6> statiDelMare{{
-    {"SS=0", -10.8}, {"SS=1/2", -4.7}, {"SS=1", 0}, {"SS=2", 6.8}, {"SS=4", 11.6}, {"SS=6", 15},
+    {"SS=0", -10.8},
+    {"SS=1/2", -4.7},
+    {"SS=1", 0},
+    {"SS=2", 6.8},
+    {"SS=4", 11.6},
+    {"SS=6", 15},
 }};
 
 // Source level at 1 kHz.
 constexpr std::array<Riga, 4> velocita{{
-    {"10 nodi", 127.5}, {"15 nodi", 138}, {"20 nodi", 145.4}, {"25 nodi", 151.4},
+    {"10 nodi", 127.5},
+    {"15 nodi", 138},
+    {"20 nodi", 145.4},
+    {"25 nodi", 151.4},
 }};
 
 const Riga *cerca(auto const &tabella, std::string_view testo)

@@ -60,7 +60,10 @@ protected:
         QTest::keyClicks(combo->lineEdit(), testo);
     }
 
-    void premi(const char *nome) { QTest::mouseClick(qobject_cast<QPushButton *>(form->controllo(nome)), Qt::LeftButton); }
+    void premi(const char *nome)
+    {
+        QTest::mouseClick(qobject_cast<QPushButton *>(form->controllo(nome)), Qt::LeftButton);
+    }
 
     void esempio(const QString &propagazione = QStringLiteral("Sferica"))
     {
@@ -80,8 +83,8 @@ protected:
     std::map<std::string, std::string> caselle() const
     {
         std::map<std::string, std::string> t;
-        for (const char *n : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text11", "Text12", "Combo1",
-                              "Combo2", "Combo3"})
+        for (const char *n : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text11", "Text12",
+                              "Combo1", "Combo2", "Combo3"})
             t[n] = form->Text(n);
         return t;
     }
@@ -89,7 +92,8 @@ protected:
     long conta(Disegno::Tipo tipo, runtime::Colore colore) const
     {
         const auto &d = form->tela().disegni();
-        return std::count_if(d.begin(), d.end(), [&](const Disegno &x) { return x.tipo == tipo && x.colore == colore; });
+        return std::count_if(d.begin(), d.end(),
+                             [&](const Disegno &x) { return x.tipo == tipo && x.colore == colore; });
     }
 
     // The canvas after a range solution whose guard failed: the background
@@ -316,7 +320,8 @@ TEST_P(ComandiFuoriDominio, ShowsOneMessageAndKeepsEveryInput)
     premi("Command1");
     ASSERT_EQ(didascalia("Label12"), "30") << "the example with NL = 26.9";
     const std::string lungo(400, '9');
-    scrivi(f.casella, std::string_view(f.testo) == "LUNGO" ? QString::fromStdString(lungo) : QString::fromLatin1(f.testo));
+    scrivi(f.casella,
+           std::string_view(f.testo) == "LUNGO" ? QString::fromStdString(lungo) : QString::fromLatin1(f.testo));
     const auto prima = caselle();
     const std::string risultati[] = {didascalia("Label12"), didascalia("Label19"), didascalia("Label25"),
                                      didascalia("Label29")};
@@ -341,20 +346,23 @@ TEST_P(ComandiFuoriDominio, ShowsOneMessageAndKeepsEveryInput)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ComandiFuoriDominio,
-    testing::Values(
-        Fallimento{"OppositeBandEdges", "Text1", "-8000", "Command1", "F1 e F2 hanno segni opposti"},
-        Fallimento{"F2BelowF1", "Text2", "7000", "Command1", "F2 deve essere maggiore di F1"},
-        Fallimento{"F2EqualsF1", "Text2", "8000", "Command1", "F2 deve essere maggiore di F1"},
-        Fallimento{"EmptyD", "Text8", "", "Command1", "Manca l'indice di rivelazione d"},
-        Fallimento{"NegativeD", "Text8", "-2", "Command1", "L'indice di rivelazione d deve essere positivo"},
-        Fallimento{"NegativeRC", "Text6", "-1", "Command1", "La costante di tempo RC deve essere positiva"},
-        Fallimento{"HugeSourceLevel", "Text3", "LUNGO", "Command1", "Un dato è troppo grande o troppo piccolo: la figura di merito"},
-        Fallimento{"HugeF2", "Text2", "LUNGO", "Command1", "Un dato è troppo grande o troppo piccolo: la frequenza centrale"},
-        Fallimento{"NoiseOppositeBand", "Text2", "-15000", "Command3", "F1 e F2 hanno segni opposti"},
-        Fallimento{"SourceOppositeBand", "Text1", "-8000", "Command2", "F1 e F2 hanno segni opposti"},
-        Fallimento{"DirectivityOppositeBand", "Text1", "-8000", "Command4", "F1 e F2 hanno segni opposti"},
-        Fallimento{"NegativeArray", "Text11", "-100", "Command4", "D e H hanno segni opposti"},
-        Fallimento{"HugeArray", "Text12", "LUNGO", "Command4", "Un dato è troppo grande o troppo piccolo: l'indice di direttività"}),
+    testing::Values(Fallimento{"OppositeBandEdges", "Text1", "-8000", "Command1", "F1 e F2 hanno segni opposti"},
+                    Fallimento{"F2BelowF1", "Text2", "7000", "Command1", "F2 deve essere maggiore di F1"},
+                    Fallimento{"F2EqualsF1", "Text2", "8000", "Command1", "F2 deve essere maggiore di F1"},
+                    Fallimento{"EmptyD", "Text8", "", "Command1", "Manca l'indice di rivelazione d"},
+                    Fallimento{"NegativeD", "Text8", "-2", "Command1",
+                               "L'indice di rivelazione d deve essere positivo"},
+                    Fallimento{"NegativeRC", "Text6", "-1", "Command1", "La costante di tempo RC deve essere positiva"},
+                    Fallimento{"HugeSourceLevel", "Text3", "LUNGO", "Command1",
+                               "Un dato è troppo grande o troppo piccolo: la figura di merito"},
+                    Fallimento{"HugeF2", "Text2", "LUNGO", "Command1",
+                               "Un dato è troppo grande o troppo piccolo: la frequenza centrale"},
+                    Fallimento{"NoiseOppositeBand", "Text2", "-15000", "Command3", "F1 e F2 hanno segni opposti"},
+                    Fallimento{"SourceOppositeBand", "Text1", "-8000", "Command2", "F1 e F2 hanno segni opposti"},
+                    Fallimento{"DirectivityOppositeBand", "Text1", "-8000", "Command4", "F1 e F2 hanno segni opposti"},
+                    Fallimento{"NegativeArray", "Text11", "-100", "Command4", "D e H hanno segni opposti"},
+                    Fallimento{"HugeArray", "Text12", "LUNGO", "Command4",
+                               "Un dato è troppo grande o troppo piccolo: l'indice di direttività"}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace

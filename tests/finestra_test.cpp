@@ -155,9 +155,9 @@ TEST_F(Finestra, StartsEmptyWithTheThreeChoicesAndFocusInF1)
 
 TEST_F(Finestra, TabGoesThroughTheControlsInTheirOrderAndBackToF1)
 {
-    const char *ciclo[] = {"Text2",    "Text3",  "Text4",    "Text5",    "Text8",    "Command1", "Combo1",
-                           "Picture1", "Combo2", "Command3", "Text12",   "Text11",   "Command4", "Picture3",
-                           "Command5", "Text6",  "Command2", "Combo3",   "Text1"};
+    const char *ciclo[] = {"Text2",    "Text3",  "Text4",    "Text5",  "Text8",  "Command1", "Combo1",
+                           "Picture1", "Combo2", "Command3", "Text12", "Text11", "Command4", "Picture3",
+                           "Command5", "Text6",  "Command2", "Combo3", "Text1"};
     ASSERT_EQ(QApplication::focusWidget(), widget("Text1"));
     for (const char *atteso : ciclo) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -186,10 +186,10 @@ TEST_F(Finestra, ScreenReadersHearWhatEachBoxAndResultHolds)
     struct Nome {
         const char *controllo, *accessibile;
     };
-    for (const Nome n : {Nome{"Text1", "F1(Hz)"}, Nome{"Text3", "SL(dB)"}, Nome{"Text11", "D cm."},
-                         Nome{"Combo2", "Stato del mare"}, Nome{"Combo3", "Velocita CT"}, Nome{"Combo1", "Propagazione"},
-                         Nome{"Label12", "Distanza di scoperta R (Km)"}, Nome{"Label25", "NL stimato (dB)"},
-                         Nome{"Command3", "Calcolo NL"}, Nome{"Picture3", "Curve ROC"}})
+    for (const Nome n :
+         {Nome{"Text1", "F1(Hz)"}, Nome{"Text3", "SL(dB)"}, Nome{"Text11", "D cm."}, Nome{"Combo2", "Stato del mare"},
+          Nome{"Combo3", "Velocita CT"}, Nome{"Combo1", "Propagazione"}, Nome{"Label12", "Distanza di scoperta R (Km)"},
+          Nome{"Label25", "NL stimato (dB)"}, Nome{"Command3", "Calcolo NL"}, Nome{"Picture3", "Curve ROC"}})
         EXPECT_EQ(widget(n.controllo)->accessibleName(), n.accessibile) << n.controllo;
 }
 

@@ -54,11 +54,12 @@ TEST(Sfondo, DrawsTheDottedGridAndBothAxesInForeColor)
     EXPECT_EQ(d[0].y1, 500);
     EXPECT_EQ(d[160].y1, 4980);
     EXPECT_EQ(d[161].x1, 822);
-    EXPECT_EQ(d[21 * 161 - 1].x1, 6940);
-    EXPECT_EQ(d[21 * 161 - 1].y1, 4980);
-    EXPECT_EQ(d[21 * 161].x1, 500);
-    EXPECT_EQ(d[21 * 161].y1, 500);
-    EXPECT_EQ(d[21 * 161 + 153].x1, 6926); // each row stops 14 twips short of the edge
+    constexpr std::size_t colonne = std::size_t{21} * 161;
+    EXPECT_EQ(d[colonne - 1].x1, 6940);
+    EXPECT_EQ(d[colonne - 1].y1, 4980);
+    EXPECT_EQ(d[colonne].x1, 500);
+    EXPECT_EQ(d[colonne].y1, 500);
+    EXPECT_EQ(d[colonne + 153].x1, 6926); // each row stops 14 twips short of the edge
     EXPECT_EQ(d[6614].x1, 6926);
     EXPECT_EQ(d[6614].y1, 4980);
 
@@ -100,7 +101,8 @@ TEST(Marcatore, SitsOnTheLastMatchForEitherSpreadingLaw)
         int k;
         float x, y;
     };
-    for (const Caso c : {Caso{20, 1659.199951171875f, 2561.7294921875f}, Caso{10, 2206.60009765625f, 2563.5498046875f}}) {
+    for (const Caso c :
+         {Caso{20, 1659.199951171875f, 2561.7294921875f}, Caso{10, 2206.60009765625f, 2563.5498046875f}}) {
         Tela tela;
         grafico::disegnamarcatore(tela, sonar::risolvidistanza(esempio(c.k)));
         ASSERT_EQ(tela.disegni().size(), 1u);

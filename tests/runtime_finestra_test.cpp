@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-using runtime::Controllo;
 using runtime::DescrizioneForma;
 using runtime::Forma;
 using runtime::TipoControllo;
@@ -41,26 +40,26 @@ TEST_P(CodiceDelTasto, GivesTheCharacterCodeOrNoneForKeysThatTypeNothing)
     EXPECT_EQ(runtime::codiceDelTasto(evento), t.codice);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tasti, CodiceDelTasto,
-    testing::Values(Tasto{"Digit", Qt::Key_5, Qt::NoModifier, u"5", 53}, Tasto{"Letter", Qt::Key_A, Qt::NoModifier, u"a", 97},
-                    Tasto{"Capital", Qt::Key_A, Qt::ShiftModifier, u"A", 65},
-                    Tasto{"Accented", Qt::Key_Egrave, Qt::NoModifier, u"\u00e8", 0xE8},
-                    Tasto{"Blank", Qt::Key_Space, Qt::NoModifier, u" ", 32},
-                    Tasto{"Backspace", Qt::Key_Backspace, Qt::NoModifier, u"\b", 8},
-                    Tasto{"Return", Qt::Key_Return, Qt::NoModifier, u"\r", 13},
-                    Tasto{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, u"\r", 13},
-                    Tasto{"Escape", Qt::Key_Escape, Qt::NoModifier, u"\x1b", 27},
-                    Tasto{"CtrlV", Qt::Key_V, Qt::ControlModifier, u"\x16", 22},
-                    Tasto{"CtrlVWithoutText", Qt::Key_V, Qt::ControlModifier, u"", 22},
-                    Tasto{"CtrlA", Qt::Key_A, Qt::ControlModifier, u"a", 1},
-                    Tasto{"CtrlLeft", Qt::Key_Left, Qt::ControlModifier, u"", std::nullopt},
-                    Tasto{"Left", Qt::Key_Left, Qt::NoModifier, u"", std::nullopt},
-                    Tasto{"Delete", Qt::Key_Delete, Qt::NoModifier, u"\x7f", std::nullopt},
-                    Tasto{"Home", Qt::Key_Home, Qt::NoModifier, u"", std::nullopt},
-                    Tasto{"Tab", Qt::Key_Tab, Qt::NoModifier, u"\t", std::nullopt},
-                    Tasto{"F1", Qt::Key_F1, Qt::NoModifier, u"", std::nullopt}),
-    [](const auto &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Tasti, CodiceDelTasto,
+                         testing::Values(Tasto{"Digit", Qt::Key_5, Qt::NoModifier, u"5", 53},
+                                         Tasto{"Letter", Qt::Key_A, Qt::NoModifier, u"a", 97},
+                                         Tasto{"Capital", Qt::Key_A, Qt::ShiftModifier, u"A", 65},
+                                         Tasto{"Accented", Qt::Key_Egrave, Qt::NoModifier, u"\u00e8", 0xE8},
+                                         Tasto{"Blank", Qt::Key_Space, Qt::NoModifier, u" ", 32},
+                                         Tasto{"Backspace", Qt::Key_Backspace, Qt::NoModifier, u"\b", 8},
+                                         Tasto{"Return", Qt::Key_Return, Qt::NoModifier, u"\r", 13},
+                                         Tasto{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, u"\r", 13},
+                                         Tasto{"Escape", Qt::Key_Escape, Qt::NoModifier, u"\x1b", 27},
+                                         Tasto{"CtrlV", Qt::Key_V, Qt::ControlModifier, u"\x16", 22},
+                                         Tasto{"CtrlVWithoutText", Qt::Key_V, Qt::ControlModifier, u"", 22},
+                                         Tasto{"CtrlA", Qt::Key_A, Qt::ControlModifier, u"a", 1},
+                                         Tasto{"CtrlLeft", Qt::Key_Left, Qt::ControlModifier, u"", std::nullopt},
+                                         Tasto{"Left", Qt::Key_Left, Qt::NoModifier, u"", std::nullopt},
+                                         Tasto{"Delete", Qt::Key_Delete, Qt::NoModifier, u"\x7f", std::nullopt},
+                                         Tasto{"Home", Qt::Key_Home, Qt::NoModifier, u"", std::nullopt},
+                                         Tasto{"Tab", Qt::Key_Tab, Qt::NoModifier, u"\t", std::nullopt},
+                                         Tasto{"F1", Qt::Key_F1, Qt::NoModifier, u"", std::nullopt}),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 DescrizioneForma prova()
 {

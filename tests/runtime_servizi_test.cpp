@@ -66,9 +66,24 @@ TEST(Valori, IntegerPartIsTheFloor)
 TEST(Valori, SameIntegerPartAgreesWithTheFloorAtEveryBoundary)
 {
     const double grande = 9007199254740992.0; // 2^53
-    const double casi[] = {-5.5, -5, -4.999, -0.0, 0, 0.5, 0.9999999999999999, 1, 107, 107.72549020007129,
-                           107.99999999999999, 108, 4503599627370495.5, grande - 1, grande, grande + 2,
-                           1e300, -1e300};
+    const double casi[] = {-5.5,
+                           -5,
+                           -4.999,
+                           -0.0,
+                           0,
+                           0.5,
+                           0.9999999999999999,
+                           1,
+                           107,
+                           107.72549020007129,
+                           107.99999999999999,
+                           108,
+                           4503599627370495.5,
+                           grande - 1,
+                           grande,
+                           grande + 2,
+                           1e300,
+                           -1e300};
     for (double riferimento : casi) {
         const runtime::StessaParteIntera stessa(riferimento);
         for (double x : casi) {

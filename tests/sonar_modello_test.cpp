@@ -1,8 +1,6 @@
 #include "esempio.h"
 #include "modello.h"
 
-#include "stampa.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,8 +9,6 @@
 using namespace sonar;
 
 namespace {
-
-using stampa::operator<<;
 
 TEST(Modello, WorkedExampleGivesEveryQuantityBitForBit)
 {
@@ -99,6 +95,8 @@ struct FuoriDominio {
     Causa causa;
 };
 
+void PrintTo(const FuoriDominio &riga, std::ostream *os) { *os << riga.nome; }
+
 class ModelloFuoriDominio : public testing::TestWithParam<FuoriDominio> {};
 
 TEST_P(ModelloFuoriDominio, ReportsWhichQuantityFailed)
@@ -115,6 +113,7 @@ TEST_P(ModelloFuoriDominio, ReportsWhichQuantityFailed)
 
 constexpr double infinito = std::numeric_limits<double>::infinity();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, ModelloFuoriDominio,
     testing::Values(
@@ -135,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         FuoriDominio{"TinyDUnderflows", [](datisonar &x) { x.d = 1e-320; x.RC = 1e300; }, Causa::FuoriIntervallo},
         FuoriDominio{"LevelsOverflowTheSum", [](datisonar &x) { x.SL = 1e308; x.DI = 1e308; }, Causa::FuoriIntervallo}),
     [](const auto &info) { return std::string(info.param.nome); });
+// clang-format on
 
 TEST(Modello, CentreFrequencyRefusesOppositeSigns)
 {
@@ -154,6 +154,8 @@ struct Propagazione {
     const char *nome;
     int k;
 };
+
+void PrintTo(const Propagazione &riga, std::ostream *os) { *os << '"' << riga.nome << '"'; }
 
 class CoeffPropagazione : public testing::TestWithParam<Propagazione> {};
 

@@ -1,8 +1,6 @@
 #include "esempio.h"
 #include "risolutore.h"
 
-#include "stampa.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +9,6 @@
 using namespace sonar;
 
 namespace {
-
-using stampa::operator<<;
 
 long campioniLimitati(const soluzione &s)
 {
@@ -63,6 +59,8 @@ struct Caso {
     int R;
 };
 
+void PrintTo(const Caso &riga, std::ostream *os) { *os << riga.nome; }
+
 class RisolutoreCasi : public testing::TestWithParam<Caso> {};
 
 TEST_P(RisolutoreCasi, ScanFindsTheLastMatchOrNone)
@@ -94,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"MatchBelowOneKilometre", 8000, 15000, 83, 48, 0, 20, true, 0.5, 54.6142072427268, 0},
         Caso{"FomAboveTheLastScannedLoss", 100, 200, 130, 48, 24.5, 20, false, 0, 0, 0},
         Caso{"LargestRange", 100, 200, 129, 48, 24.5, 20, true, 499.90000000004517, -1, 499},
-        Caso{"FomAbove200Spherical", 8000, 15000, 240, 48, 24.5, 20, true, 106.59999999999822, 235.89602975437813,
-             106},
+        Caso{"FomAbove200Spherical", 8000, 15000, 240, 48, 24.5, 20, true, 106.59999999999822, 235.89602975437813, 106},
         Caso{"FomAbove200Cylindrical", 8000, 15000, 240, 48, 24.5, 10, true, 122.09999999999734, -1, 122}),
     [](const auto &info) { return std::string(info.param.nome); });
 

@@ -2,8 +2,6 @@
 #include "modello.h"
 #include "stime.h"
 
-#include "stampa.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +10,6 @@
 using namespace sonar;
 
 namespace {
-
-using stampa::operator<<;
 
 std::string unaDecimale(const Stima &s) { return runtime::formatta(*s); }
 
@@ -28,6 +24,8 @@ struct Riga {
     const char *esempio; // at F1 = 8000, F2 = 15000, one decimal
     double aUnKHz;       // at F1 = F2 = 1000
 };
+
+void PrintTo(const Riga &riga, std::ostream *os) { *os << riga.scelta; }
 
 class StimaNL : public testing::TestWithParam<Riga> {};
 
@@ -120,6 +118,8 @@ struct Schiera {
     const char *esempio;
 };
 
+void PrintTo(const Schiera &riga, std::ostream *os) { *os << riga.D << " x " << riga.H; }
+
 class StimaDI : public testing::TestWithParam<Schiera> {};
 
 TEST_P(StimaDI, ArrayDimensionsGiveTheDirectivityIndex)
@@ -150,6 +150,8 @@ struct FuoriDominio {
     Stima (*stima)();
     Causa causa;
 };
+
+void PrintTo(const FuoriDominio &riga, std::ostream *os) { *os << riga.nome; }
 
 class StimeFuoriDominio : public testing::TestWithParam<FuoriDominio> {};
 

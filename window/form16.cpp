@@ -11,25 +11,11 @@
 
 #include <QIcon>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPixmap>
 
 #include <cmath>
 
 namespace finestra {
-
-namespace {
-
-QIcon icona()
-{
-    QPixmap pixmap(sottomarino::dimensione());
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    sottomarino::disegna(p);
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 void SegnalazioneModale::errore(QWidget *finestra, const std::string &testo)
 {
@@ -47,7 +33,10 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     : runtime::Forma(layoutForm16(), genitore)
     , segnalazione_(std::move(segnalazione))
 {
-    setWindowIcon(icona());
+    QIcon icona;
+    for (const int lato : {16, 32, 48, 64, 128})
+        icona.addPixmap(QPixmap::fromImage(sottomarino::icona(lato)));
+    setWindowIcon(icona);
     impostaImmagine("Picture3", roc::dimensione(), roc::disegna);
     impostaImmagine("Picture1", sottomarino::dimensione(), sottomarino::disegna);
 

@@ -51,11 +51,10 @@ constexpr double perUnitaY = 35.1;
 constexpr double sinistra = 62;
 constexpr double basso = 346;
 
-constexpr std::array tacchePriv{"0.0001", "0.001", "0.01", "0.1",  "0.2",  "0.5",    "1.0",
-                                "2.0",    "5.0",   "10.0", "50.0", "90.0", "99.0",   "99.5",
-                                "99.8",   "99.9",  "99.99", "99.999", "99.9999"};
-constexpr std::array tacchePfa{"0.0001", "0.001", "0.01", "0.10", "0.2", "0.5",  "1",     "2",     "5",
-                               "10",     "20",    "30",   "40",   "50",  "60",   "70",    "80",    "90",
+constexpr std::array tacchePriv{"0.0001", "0.001", "0.01", "0.1",  "0.2",  "0.5",  "1.0",   "2.0",    "5.0",    "10.0",
+                                "50.0",   "90.0",  "99.0", "99.5", "99.8", "99.9", "99.99", "99.999", "99.9999"};
+constexpr std::array tacchePfa{"0.0001", "0.001", "0.01", "0.10", "0.2",  "0.5",   "1",     "2",  "5",
+                               "10",     "20",    "30",   "40",   "50",   "60",    "70",    "80", "90",
                                "95",     "98",    "99",   "99.5", "99.9", "99.99", "99.999"};
 constexpr std::array indici{0, 1, 4, 9, 16, 25, 36};
 
@@ -85,7 +84,8 @@ std::vector<Linea> linee()
         // z(P.riv) = z(P.fa) + sqrt(d), inside both ranges of deviates.
         const double zDa = std::max(zMinimo(), zMinimo() - scarto);
         const double zA = std::min(zMassimoX(), zMassimoY() - scarto);
-        risultato.push_back({d, {xDaDeviata(zDa), yDaDeviata(zDa + scarto)}, {xDaDeviata(zA), yDaDeviata(zA + scarto)}});
+        risultato.push_back(
+            {d, {xDaDeviata(zDa), yDaDeviata(zDa + scarto)}, {xDaDeviata(zA), yDaDeviata(zA + scarto)}});
     }
     return risultato;
 }
@@ -185,6 +185,27 @@ void disegna(QPainter &p)
     p.drawLine(QPointF(-67, -4), QPointF(-67, 4));
     p.setPen(QPen(QColor(128, 128, 128), 1));
     p.drawLine(QPointF(-44, 2), QPointF(50, 2));
+}
+
+QImage icona(int lato)
+{
+    QImage immagine(lato, lato, QImage::Format_ARGB32_Premultiplied);
+    immagine.fill(Qt::transparent);
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double bordo = std::max(1.0, lato / 32.0);
+    p.setPen(QPen(QColor(0, 0, 0xFF), bordo));
+    p.setBrush(QColor(0x80, 0xFF, 0xFF));
+    p.drawRoundedRect(QRectF(bordo / 2, bordo / 2, lato - bordo, lato - bordo), lato / 6.0, lato / 6.0);
+    // The sketch without its margins, across the whole square.
+    const QRectF schizzo(2, 6, 146, 62); // the same ground as the square's
+    const double scala = lato / schizzo.width();
+    p.translate(0, (lato - schizzo.height() * scala) / 2);
+    p.scale(scala, scala);
+    p.translate(-schizzo.topLeft());
+    p.setClipRect(schizzo);
+    disegna(p);
+    return immagine;
 }
 
 } // namespace sottomarino

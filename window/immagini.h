@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QSize>
 
@@ -46,6 +47,8 @@ void disegna(QPainter &p);
 namespace sottomarino {
 QSize dimensione();
 void disegna(QPainter &p);
+// The program's icon: the sketch centred on a square of the given side.
+QImage icona(int lato);
 } // namespace sottomarino
 
 } // namespace finestra

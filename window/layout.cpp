@@ -5,7 +5,6 @@
 namespace finestra {
 
 using runtime::Aspetto;
-using runtime::Controllo;
 using runtime::DescrizioneForma;
 using runtime::TipoControllo;
 namespace colori = runtime::colori;
@@ -57,7 +56,9 @@ DescrizioneForma costruisci()
     f.larghezza = 4680;
     f.altezza = 3192;
 
-    // kind, name, index, left, top, width, height, text, items, look, tab, accessible name
+    // kind, name, index, left, top, width, height, text, items, look, tab, accessible name;
+    // one control a row, as the layout reads.
+    // clang-format off
     f.controlli = {
         // The chart area.
         {Label, "Label11", -1, 1680, 0, 2655, 255, "Soluzione grafico numerica", {}, trasparente(), 13, {}},
@@ -139,6 +140,7 @@ DescrizioneForma costruisci()
         {PictureBox, "Picture3", -1, 8400, 1920, 6615, 6015, "", {}, {}, 40, "Curve ROC"},
         {PictureBox, "Picture1", -1, 12960, 120, 2295, 1095, "", {}, {}, 25, "Sottomarino"},
     };
+    // clang-format on
     return f;
 }
 

@@ -9,9 +9,8 @@ namespace {
 const char *const bandaSegniOpposti =
     "F1 e F2 hanno segni opposti: la frequenza centrale, radice quadrata di F1·F2, non esiste.\n"
     "Inserire F1 e F2 con lo stesso segno.";
-const char *const bandaNonCrescente =
-    "F2 deve essere maggiore di F1: la larghezza di banda F2 - F1 non è positiva.\n"
-    "Correggere F1 o F2.";
+const char *const bandaNonCrescente = "F2 deve essere maggiore di F1: la larghezza di banda F2 - F1 non è positiva.\n"
+                                      "Correggere F1 o F2.";
 const char *const indiceMancante =
     "Manca l'indice di rivelazione d (una casella vuota vale 0): la soglia DT richiede d maggiore di 0.\n"
     "Inserire d, per esempio 2 (vedi le curve ROC).";
@@ -28,16 +27,11 @@ const char *const schieraNegativa =
 std::string fuoriIntervallo(const std::string &grandezza)
 {
     static const std::map<std::string, std::string> nomi = {
-        {"f", "la frequenza centrale"},
-        {"radice", "la frequenza centrale"},
-        {"B", "la larghezza di banda"},
-        {"alfa", "l'assorbimento"},
-        {"DT", "la soglia di rivelazione DT"},
-        {"diecilogB", "la larghezza di banda"},
-        {"FOM", "la figura di merito FOM"},
-        {"L", "il livello stimato"},
-        {"lambda", "la lunghezza d'onda"},
-        {"DI", "l'indice di direttività DI"},
+        {"f", "la frequenza centrale"},        {"radice", "la frequenza centrale"},
+        {"B", "la larghezza di banda"},        {"alfa", "l'assorbimento"},
+        {"DT", "la soglia di rivelazione DT"}, {"diecilogB", "la larghezza di banda"},
+        {"FOM", "la figura di merito FOM"},    {"L", "il livello stimato"},
+        {"lambda", "la lunghezza d'onda"},     {"DI", "l'indice di direttività DI"},
     };
     const auto nome = nomi.find(grandezza);
     return "Un dato è troppo grande o troppo piccolo: " +
