@@ -5,8 +5,10 @@
 // Run it on the display the program would use (make bench starts it under
 // xvfb-run); the start-up figure comes from child processes of this program
 // that build the same window and report once it is painted.
+#include "esempio.h"
 #include "form16.h"
 #include "grafico.h"
+#include "minimo.h"
 #include "raster.h"
 
 #include <QApplication>
@@ -66,22 +68,6 @@ int figlio(int argc, char **argv)
 
 const char *seStesso = nullptr;
 
-// The machine is shared: the least time over repetitions is the steadiest figure.
-double minimo(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
-
-sonar::datisonar esempio()
-{
-    sonar::datisonar dati;
-    dati.F1 = 8000;
-    dati.F2 = 15000;
-    dati.SL = 112;
-    dati.NL = 48;
-    dati.DI = 24.5;
-    dati.d = 2;
-    dati.RC = 1;
-    return dati;
-}
-
 void AvvioFinoAlPrimoDisegno(benchmark::State &stato)
 {
     long rss = 0;
@@ -129,9 +115,9 @@ void ClickFinoAllaFinestraDipinta(benchmark::State &stato)
         stato.SkipWithError("window not exposed");
         return;
     }
-    const char *esempio[][2] = {{"Text1", "8000"}, {"Text2", "15000"}, {"Text3", "112"}, {"Text4", "48"},
-                                {"Text5", "24.5"}, {"Text6", "1"},     {"Text8", "2"},   {"Combo1", "Sferica"}};
-    for (const auto &[casella, testo] : esempio)
+    const char *testi[][2] = {{"Text1", "8000"}, {"Text2", "15000"}, {"Text3", "112"}, {"Text4", "48"},
+                              {"Text5", "24.5"}, {"Text6", "1"},     {"Text8", "2"},   {"Combo1", "Sferica"}};
+    for (const auto &[casella, testo] : testi)
         form.setText(casella, testo);
     auto *calcolo = qobject_cast<QPushButton *>(form.controllo("Command1"));
     QImage immagine(form.size() * form.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);

@@ -101,49 +101,44 @@ void Form16::Command5_Click()
     calcolodistanza();
 }
 
-void Form16::Command3_Click()
+std::optional<std::string> Form16::stima(const std::function<sonar::Stima()> &stimatore)
 {
-    sonar::Stima nl;
+    sonar::Stima s;
     try {
-        nl = sonar::calcolonl(numero("Text1"), numero("Text2"), Text("Combo2"));
+        s = stimatore();
     } catch (const sonar::ErroreDominio &e) {
         segnalazione_->errore(this, messaggioStima(e));
-        return;
+        return std::nullopt;
     }
-    if (!nl)
-        return;
-    setText("Text4", runtime::formatta(*nl));
-    setCaption("Label25", runtime::formatta(*nl));
+    if (!s)
+        return std::nullopt;
+    return runtime::formatta(*s);
+}
+
+void Form16::Command3_Click()
+{
+    if (const auto nl = stima([this] { return sonar::calcolonl(numero("Text1"), numero("Text2"), Text("Combo2")); })) {
+        setText("Text4", *nl);
+        setCaption("Label25", *nl);
+    }
 }
 
 void Form16::Command2_Click()
 {
-    sonar::Stima sl;
-    try {
-        sl = sonar::calcoloct(numero("Text1"), numero("Text2"), Text("Combo3"));
-    } catch (const sonar::ErroreDominio &e) {
-        segnalazione_->errore(this, messaggioStima(e));
-        return;
+    if (const auto sl = stima([this] { return sonar::calcoloct(numero("Text1"), numero("Text2"), Text("Combo3")); })) {
+        setCaption("Label19", *sl);
+        setText("Text3", *sl);
     }
-    if (!sl)
-        return;
-    setCaption("Label19", runtime::formatta(*sl));
-    setText("Text3", runtime::formatta(*sl));
 }
 
 void Form16::Command4_Click()
 {
-    sonar::Stima di;
-    try {
-        di = sonar::calcologuad(numero("Text1"), numero("Text2"), numero("Text11"), numero("Text12"));
-    } catch (const sonar::ErroreDominio &e) {
-        segnalazione_->errore(this, messaggioStima(e));
-        return;
+    if (const auto di = stima([this] {
+            return sonar::calcologuad(numero("Text1"), numero("Text2"), numero("Text11"), numero("Text12"));
+        })) {
+        setText("Text5", *di);
+        setCaption("Label29", *di);
     }
-    if (!di)
-        return;
-    setText("Text5", runtime::formatta(*di));
-    setCaption("Label29", runtime::formatta(*di));
 }
 
 void Form16::Text1_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }

@@ -2,8 +2,12 @@
 
 #include "forma.h"
 #include "segnalazione.h"
+#include "stime.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace finestra {
 
@@ -35,6 +39,9 @@ private:
     void Form_Paint();
     void calcolodistanza();
     double numero(const char *casella) const;
+    // Runs an estimator; its one-decimal text unless a guard stopped it or it
+    // left its domain (then the message is shown).
+    std::optional<std::string> stima(const std::function<sonar::Stima()> &stimatore);
 
     std::shared_ptr<Segnalazione> segnalazione_;
 };
