@@ -144,9 +144,11 @@ void RasterDelGrafico(benchmark::State &stato)
     grafico::disegnacurve(tela, s);
     grafico::disegnamarcatore(tela, s);
     const QPalette tavolozza;
+    QImage precedente;
     for (auto _ : stato) {
-        auto r = runtime::rasterizza(tela, 1.0 / 15, QSize(1100, 760), tavolozza);
+        auto r = runtime::rasterizza(tela, 1.0 / 15, QSize(1100, 760), tavolozza, std::move(precedente));
         benchmark::DoNotOptimize(r.immagine.constBits());
+        precedente = std::move(r.immagine);
     }
 }
 BENCHMARK(RasterDelGrafico)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", minimo);

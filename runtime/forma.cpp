@@ -441,7 +441,7 @@ void Forma::paintEvent(QPaintEvent *evento)
     const double scala = pixelPerTwip() * devicePixelRatioF();
     const QSize area = size() * devicePixelRatioF();
     if (cache_.versione != tela_.versione() || cache_.scala != scala || cache_.area != area) {
-        Raster r = rasterizza(tela_, scala, area, palette());
+        Raster r = rasterizza(tela_, scala, area, palette(), std::move(cache_.immagine));
         cache_ = {tela_.versione(), scala, area, std::move(r.immagine), r.origine};
         cache_.immagine.setDevicePixelRatio(devicePixelRatioF());
     }

@@ -103,7 +103,7 @@ std::optional<QLineF> ritaglia(double xa, double ya, double xb, double yb, const
 
 } // namespace
 
-Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza)
+Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza, QImage riuso)
 {
     const Rettangolo visibile{0, 0, double(area.width() - 1), double(area.height() - 1)};
     Rettangolo usato{1, 1, 0, 0};
@@ -120,7 +120,10 @@ Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &ta
         return {};
 
     const QPoint origine(int(usato.x0), int(usato.y0));
-    QImage immagine(int(usato.x1 - usato.x0) + 1, int(usato.y1 - usato.y0) + 1, QImage::Format_ARGB32_Premultiplied);
+    const QSize dimensione(int(usato.x1 - usato.x0) + 1, int(usato.y1 - usato.y0) + 1);
+    QImage immagine = std::move(riuso);
+    if (immagine.size() != dimensione || immagine.format() != QImage::Format_ARGB32_Premultiplied)
+        immagine = QImage(dimensione, QImage::Format_ARGB32_Premultiplied);
     immagine.fill(Qt::transparent);
 
     // Points go straight into the pixels; lines and circles through a painter,
@@ -169,7 +172,7 @@ Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &ta
             pittore->drawEllipse(QPointF(x, y), r, r);
         }
     }
-    return {immagine, origine};
+    return {std::move(immagine), origine};
 }
 
 } // namespace runtime

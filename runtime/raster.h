@@ -39,6 +39,7 @@ struct Raster {
     QImage immagine;
     QPoint origine;
 };
-Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza);
+// `riuso` is an earlier image whose memory may serve again.
+Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza, QImage riuso = {});
 
 } // namespace runtime
