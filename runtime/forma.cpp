@@ -4,14 +4,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -288,8 +286,7 @@ void Forma::ridisponi()
     }
     if (!isMaximized() && !isFullScreen())
         resize(px(descrizione_.larghezza), px(descrizione_.altezza));
-    cache_ = {};
-    update();
+    update(); // the canvas follows the new scale at the next paint
 }
 
 const Forma::Voce *Forma::trova(std::string_view nome, int indice) const

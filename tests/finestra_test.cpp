@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <memory>
 
@@ -301,6 +302,27 @@ TEST_F(Finestra, RocLinesPassWhereTheDeviateOfDetectionExceedsThatOfFalseAlarmBy
             EXPECT_LT(piuScuro, 160) << "d = " << linea.d << " at P.fa " << zFa;
         }
     }
+}
+
+TEST(Roc, TicksStandAtTheirDeviatesUnderAnItalianLocale)
+{
+    // Qt takes the locale from the environment; an Italian one reads "0.5"
+    // with a decimal comma, so the tick texts must not go through it.
+    const std::string prima = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "it_IT.UTF-8"))
+        GTEST_SKIP() << "no Italian locale installed";
+    Form16 form;
+    QWidget *riquadro = form.controllo("Picture3");
+    const QImage immagine = riquadro->grab().toImage();
+    std::setlocale(LC_NUMERIC, prima.c_str());
+
+    // The grid row of P.riv 0.5 %, right of every line that crosses it.
+    const QPoint interno = riquadro->contentsRect().topLeft();
+    const int y = int(std::round(roc::y(0.5)));
+    const int x = int(std::round((roc::x(95) + roc::x(98)) / 2));
+    const int grigio = qGray(immagine.pixel(interno + QPoint(x, y)));
+    EXPECT_GT(grigio, 150);
+    EXPECT_LT(grigio, 230) << "no grid line at P.riv 0.5 %";
 }
 
 TEST_F(Finestra, SubmarineIsABlueSketchOnLightCyan)

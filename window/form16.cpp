@@ -13,8 +13,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-#include <cmath>
-
 namespace finestra {
 
 void SegnalazioneModale::errore(QWidget *finestra, const std::string &testo)

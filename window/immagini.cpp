@@ -1,5 +1,7 @@
 #include "immagini.h"
 
+#include "conversioni.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -58,6 +60,10 @@ constexpr std::array tacchePfa{"0.0001", "0.001", "0.01", "0.10", "0.2",  "0.5",
                                "95",     "98",    "99",   "99.5", "99.9", "99.99", "99.999"};
 constexpr std::array indici{0, 1, 4, 9, 16, 25, 36};
 
+// A tick's value from its label, whatever the locale's decimal point: under
+// an Italian locale atof would read "0.5" as 0.
+double valore(const char *tacca) { return runtime::testoanumero(tacca); }
+
 double zMinimo() { return deviata(0.0001); }
 double zMassimoX() { return deviata(99.999); }
 double zMassimoY() { return deviata(99.9999); }
@@ -98,11 +104,11 @@ void disegna(QPainter &p)
     // Grid at every tick, then the frame over it.
     p.setPen(QPen(QColor(190, 190, 190), 1));
     for (const char *t : tacchePriv) {
-        const double yy = std::round(y(std::atof(t))) + 0.5;
+        const double yy = std::round(y(valore(t))) + 0.5;
         p.drawLine(QPointF(c.sinistra, yy), QPointF(c.destra, yy));
     }
     for (const char *t : tacchePfa) {
-        const double xx = std::round(x(std::atof(t))) + 0.5;
+        const double xx = std::round(x(valore(t))) + 0.5;
         p.drawLine(QPointF(xx, c.alto), QPointF(xx, c.basso));
     }
     p.setPen(QPen(Qt::black, 1));
@@ -111,10 +117,10 @@ void disegna(QPainter &p)
 
     p.setFont(lettere(8));
     for (const char *t : tacchePriv)
-        testoADestra(p, QPointF(c.sinistra - 3, y(std::atof(t))), QString::fromLatin1(t));
+        testoADestra(p, QPointF(c.sinistra - 3, y(valore(t))), QString::fromLatin1(t));
     // Across, the ticks stand in two staggered rows.
     for (std::size_t i = 0; i < tacchePfa.size(); ++i)
-        testoCentrato(p, QPointF(x(std::atof(tacchePfa[i])), c.basso + (i % 2 ? 19 : 9)),
+        testoCentrato(p, QPointF(x(valore(tacchePfa[i])), c.basso + (i % 2 ? 19 : 9)),
                       QString::fromLatin1(tacchePfa[i]));
 
     p.setFont(lettere(10));

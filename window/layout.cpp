@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include <string>
 #include <utility>
 
 namespace finestra {
@@ -9,6 +10,10 @@ using runtime::DescrizioneForma;
 using runtime::TipoControllo;
 namespace colori = runtime::colori;
 
+namespace {
+
+// The worked example printed in the window: twelve pieces, each padded with
+// blanks so that with the design font it reads as a column.
 std::string esempioDiCalcolo()
 {
     static const std::pair<const char *, int> pezzi[] = {
@@ -30,8 +35,6 @@ std::string esempioDiCalcolo()
         testo += pezzo + std::string(std::size_t(spazi), ' ');
     return testo;
 }
-
-namespace {
 
 constexpr auto Label = TipoControllo::Label;
 constexpr auto TextBox = TipoControllo::TextBox;
