@@ -435,18 +435,19 @@ void Forma::paintEvent(QPaintEvent *evento)
         dentroPaint_ = false;
     }
 
-    const double scala = pixelPerTwip() * devicePixelRatioF();
-    const QSize area = size() * devicePixelRatioF();
-    if (cache_.versione != tela_.versione() || cache_.scala != scala || cache_.area != area) {
-        Raster r = rasterizza(tela_, scala, area, palette(), std::move(cache_.immagine));
-        cache_ = {tela_.versione(), scala, area, std::move(r.immagine), r.origine};
-        cache_.immagine.setDevicePixelRatio(devicePixelRatioF());
+    // The canvas is drawn in logical pixels and shown enlarged to the device
+    // pixels, one logical pixel to a block: at every device pixel ratio the
+    // chart is the same, pixel for pixel, in logical coordinates.
+    const double scala = pixelPerTwip();
+    if (cache_.versione != tela_.versione() || cache_.scala != scala || cache_.area != size()) {
+        Raster r = rasterizza(tela_, scala, size(), palette(), std::move(cache_.immagine));
+        cache_ = {tela_.versione(), scala, size(), std::move(r.immagine), r.origine};
     }
     if (cache_.immagine.isNull())
         return;
     QPainter p(this);
     p.setClipRegion(evento->region());
-    p.drawImage(QPointF(cache_.origine) / devicePixelRatioF(), cache_.immagine);
+    p.drawImage(cache_.origine, cache_.immagine);
 }
 
 } // namespace runtime

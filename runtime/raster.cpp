@@ -124,6 +124,9 @@ Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &ta
     QImage immagine = std::move(riuso);
     if (immagine.size() != dimensione || immagine.format() != QImage::Format_ARGB32_Premultiplied)
         immagine = QImage(dimensione, QImage::Format_ARGB32_Premultiplied);
+    // One image pixel is one pixel of `scala`, whatever ratio an earlier user
+    // gave the image: a painter would otherwise scale every line twice.
+    immagine.setDevicePixelRatio(1);
     immagine.fill(Qt::transparent);
 
     // Points go straight into the pixels; lines and circles through a painter,
@@ -168,8 +171,10 @@ Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &ta
             if (const auto tratto = ritaglia(x, y, pixelDaTwip(d.x2, scala), pixelDaTwip(d.y2, scala), usato))
                 pittore->drawLine(*tratto);
         } else {
+            // Centred on the middle of the pixel its centre point lands on,
+            // as a point drawn there would be.
             const double r = double(d.raggio) * scala;
-            pittore->drawEllipse(QPointF(x, y), r, r);
+            pittore->drawEllipse(QPointF(x + 0.5, y + 0.5), r, r);
         }
     }
     return {std::move(immagine), origine};

@@ -3,6 +3,7 @@
 #include "grafico.h"
 #include "immagini.h"
 #include "layout.h"
+#include "pixel_logici.h"
 #include "raster.h"
 
 #include <QComboBox>
@@ -55,7 +56,7 @@ protected:
     QImage schermo() const
     {
         form->resize(1024, 720);
-        return form->grab().toImage();
+        return inPixelLogici(form->grab());
     }
 
     // The pixel of a position in twips, at 96 DPI.
@@ -233,6 +234,59 @@ TEST_F(Finestra, ChartShowsGridCurveLineAndMarkerAtTheirPixels)
     EXPECT_NE(schermo.pixel(centro + QPoint(0, -3)), rosso) << "an outline, not a disc";
 }
 
+// Every pixel of the drawing as the window shows it, against the same
+// drawing made afresh in logical pixels: where no control lies over the
+// canvas, the two agree at any device pixel ratio.
+void drawingMatchesTheCanvas(Form16 &form, const char *quando)
+{
+    form.resize(1024, 720);
+    const QImage schermo = inPixelLogici(form.grab());
+    const auto atteso = runtime::rasterizza(form.tela(), form.pixelPerTwip(), form.size(), form.palette());
+    ASSERT_FALSE(atteso.immagine.isNull()) << quando;
+    int confrontati = 0, diversi = 0;
+    std::string primi;
+    for (int y = 0; y < atteso.immagine.height(); ++y) {
+        for (int x = 0; x < atteso.immagine.width(); ++x) {
+            const QRgb colore = atteso.immagine.pixel(x, y);
+            const QPoint p = atteso.origine + QPoint(x, y);
+            if (qAlpha(colore) == 0 || form.childAt(p))
+                continue;
+            ++confrontati;
+            if (schermo.pixel(p) != colore && ++diversi <= 5)
+                primi += " (" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
+        }
+    }
+    EXPECT_GT(confrontati, 4000) << quando;
+    EXPECT_EQ(diversi, 0) << quando << ": first at" << primi;
+}
+
+TEST_F(Finestra, DrawingIsPixelIdenticalInLogicalPixelsFromStartThroughSolutionsAndReset)
+{
+    QTRY_VERIFY(!form->tela().disegni().empty());
+    drawingMatchesTheCanvas(*form, "at the first paint");
+    const auto esempio = [this](const char *propagazione, const char *SL) {
+        for (const auto &[casella, testo] : {std::pair{"Text1", "8000"},
+                                             {"Text2", "15000"},
+                                             {"Text3", SL},
+                                             {"Text4", "48"},
+                                             {"Text5", "24.5"},
+                                             {"Text6", "1"},
+                                             {"Text8", "2"}})
+            form->setText(casella, testo);
+        form->setText("Combo1", propagazione);
+        form->Command1_Click();
+    };
+    esempio("Sferica", "112");
+    ASSERT_EQ(form->Caption("Label12"), "17");
+    drawingMatchesTheCanvas(*form, "after one solution");
+    esempio("Sfer.cil.", "112");
+    esempio("Sferica", "150");
+    esempio("Sfer.cil.", "130");
+    drawingMatchesTheCanvas(*form, "after several solutions");
+    form->Command5_Click();
+    drawingMatchesTheCanvas(*form, "after Reset");
+}
+
 TEST_F(Finestra, TransparentLabelsShowTheGridAndOpaqueOnesHideIt)
 {
     QTRY_VERIFY(!form->tela().disegni().empty());
@@ -281,7 +335,7 @@ TEST(Roc, ScalesAreNormalDeviates)
 TEST_F(Finestra, RocLinesPassWhereTheDeviateOfDetectionExceedsThatOfFalseAlarmBySqrtD)
 {
     QWidget *riquadro = widget("Picture3");
-    const QImage immagine = riquadro->grab().toImage();
+    const QImage immagine = inPixelLogici(riquadro->grab());
     const QPoint interno = riquadro->contentsRect().topLeft();
     const auto c = roc::cornice();
     const double zMin = deviata(1e-6);
@@ -313,7 +367,7 @@ TEST(Roc, TicksStandAtTheirDeviatesUnderAnItalianLocale)
         GTEST_SKIP() << "no Italian locale installed";
     Form16 form;
     QWidget *riquadro = form.controllo("Picture3");
-    const QImage immagine = riquadro->grab().toImage();
+    const QImage immagine = inPixelLogici(riquadro->grab());
     std::setlocale(LC_NUMERIC, prima.c_str());
 
     // The grid row of P.riv 0.5 %, right of every line that crosses it.
@@ -328,7 +382,7 @@ TEST(Roc, TicksStandAtTheirDeviatesUnderAnItalianLocale)
 TEST_F(Finestra, SubmarineIsABlueSketchOnLightCyan)
 {
     QWidget *riquadro = widget("Picture1");
-    const QImage immagine = riquadro->grab().toImage();
+    const QImage immagine = inPixelLogici(riquadro->grab());
     const QPoint interno = riquadro->contentsRect().topLeft();
     EXPECT_EQ(immagine.pixel(interno + QPoint(2, 2)), qRgb(0x80, 0xFF, 0xFF));
     int blu = 0;

@@ -1,4 +1,5 @@
 #include "forma.h"
+#include "pixel_logici.h"
 #include "raster.h"
 
 #include <QComboBox>
@@ -98,7 +99,7 @@ protected:
         return w;
     }
 
-    QRgb pixel(int x, int y) { return forma->grab().toImage().pixel(x, y); }
+    QRgb pixel(int x, int y) { return inPixelLogici(forma->grab()).pixel(x, y); }
 
     const DescrizioneForma descrizione = prova();
     std::unique_ptr<Forma> forma;
@@ -204,14 +205,14 @@ TEST_F(FormaProva, PaintIsRaisedOnceAndTheDrawingIsKeptAcrossRepaints)
     nuova.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&nuova));
     QTRY_COMPARE(paint, 1);
-    EXPECT_EQ(nuova.grab().toImage().pixel(50, 120), qRgb(255, 0, 0));
+    EXPECT_EQ(inPixelLogici(nuova.grab()).pixel(50, 120), qRgb(255, 0, 0));
     nuova.hide();
     nuova.show();
     nuova.repaint();
     EXPECT_EQ(paint, 1);
-    EXPECT_EQ(nuova.grab().toImage().pixel(50, 120), qRgb(255, 0, 0)) << "kept, not wiped by the repaint";
+    EXPECT_EQ(inPixelLogici(nuova.grab()).pixel(50, 120), qRgb(255, 0, 0)) << "kept, not wiped by the repaint";
     nuova.tela().Cls();
-    EXPECT_NE(nuova.grab().toImage().pixel(50, 120), qRgb(255, 0, 0));
+    EXPECT_NE(inPixelLogici(nuova.grab()).pixel(50, 120), qRgb(255, 0, 0));
 }
 
 TEST_F(FormaProva, CanvasDrawsPointsLinesAndCirclesInOrderAtTheirPixels)
@@ -237,7 +238,7 @@ TEST_F(FormaProva, PositionsFarOutsideTheFormAreSkippedWithoutHarm)
     tela.Line(-3e38f, 300, 3e38f, 300, colori::blu); // crosses the form: drawn where visible
     tela.Circle(1e30f, 1e30f, 100, colori::rosso);
     tela.Circle(750, 750, 3e38f, colori::rosso);
-    const QImage immagine = forma->grab().toImage();
+    const QImage immagine = inPixelLogici(forma->grab());
     EXPECT_EQ(immagine.pixel(250, 20), qRgb(0, 0, 255));
     EXPECT_EQ(immagine.pixel(300, 20), qRgb(0, 0, 255));
 }
@@ -255,6 +256,45 @@ TEST(Raster, CoversOnlyThePartThatHoldsDrawing)
     EXPECT_EQ(r.immagine.pixel(100, 0), qRgb(0, 0, 255));
     EXPECT_EQ(qAlpha(r.immagine.pixel(50, 50)), 0);
     EXPECT_TRUE(runtime::rasterizza(runtime::Tela(), 1.0 / 15, QSize(400, 300), QPalette()).immagine.isNull());
+}
+
+TEST(Raster, AnImageReusedFromAHighDpiPaintIsDrawnAtItsOwnPixels)
+{
+    // The form hands the last image back for its memory; whatever device
+    // pixel ratio it carried must not scale the lines and circles again.
+    runtime::Tela tela;
+    tela.Line(0, 1500, 4500, 1500, colori::blu);
+    tela.Circle(2250, 2250, 300, colori::rosso);
+    const QSize area(400, 300);
+    const auto nuovo = runtime::rasterizza(tela, 1.0 / 15, area, QPalette());
+    QImage usata = nuovo.immagine.copy();
+    usata.setDevicePixelRatio(2);
+    const auto riusato = runtime::rasterizza(tela, 1.0 / 15, area, QPalette(), usata);
+    EXPECT_EQ(riusato.origine, nuovo.origine);
+    EXPECT_EQ(riusato.immagine, nuovo.immagine);
+    EXPECT_EQ(riusato.immagine.devicePixelRatio(), 1);
+}
+
+TEST(Raster, CircleIsCentredOnThePixelOfItsCentrePoint)
+{
+    // The marker's radius, 100 twips: 6.67 pixels, not a whole number. The
+    // centre point lands on pixel (150, 150).
+    runtime::Tela tela;
+    tela.Circle(2250, 2250, 100, colori::rosso);
+    const auto r = runtime::rasterizza(tela, 1.0 / 15, QSize(400, 300), QPalette());
+    const auto rosso = [&](int x, int y) { return r.immagine.pixel(QPoint(x, y) - r.origine) == qRgb(255, 0, 0); };
+    const auto primoRosso = [&](int dx, int dy) {
+        for (int passo = 0; passo < 30; ++passo)
+            if (rosso(150 + dx * passo, 150 + dy * passo))
+                return passo;
+        return -1;
+    };
+    const int destra = primoRosso(1, 0), sinistra = primoRosso(-1, 0), basso = primoRosso(0, 1),
+              alto = primoRosso(0, -1);
+    EXPECT_EQ(destra, 7);
+    EXPECT_EQ(sinistra, destra) << "the rim is as far on the left as on the right";
+    EXPECT_EQ(alto, basso) << "and as far above as below";
+    EXPECT_EQ(alto, destra);
 }
 
 } // namespace
