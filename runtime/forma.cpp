@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -113,6 +116,38 @@ private:
     QPixmap cache_;
 };
 
+} // namespace
+
+// The form's client area: the canvas beneath every control, as large as the
+// layout or the window, whichever is larger. When the window is smaller, the
+// scroll area around it shows scroll bars.
+class Forma::Superficie : public QWidget {
+public:
+    explicit Superficie(Forma &forma)
+        : forma_(forma)
+    {
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *evento) override { forma_.dipingi(*evento); }
+
+private:
+    Forma &forma_;
+};
+
+namespace {
+
+// Scrolls only where the form tells it to: the focused control as a whole,
+// not just the text cursor inside it, comes into view.
+class Scorrimento : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool avanti) override { return QWidget::focusNextPrevChild(avanti); }
+};
+
 // "MS Sans Serif" where the desktop has it, else the nearest sans-serif face.
 QFont carattere(const Aspetto &a)
 {
@@ -171,6 +206,23 @@ Forma::Forma(const DescrizioneForma &descrizione, QWidget *genitore)
     tela_.ForeColor = descrizione_.foreColor;
     tela_.alCambiamento([this] { tracciaCambiamento(); });
 
+    superficie_ = new Superficie(*this);
+    superficie_->setObjectName(QStringLiteral("superficie"));
+    scorrimento_ = new Scorrimento(this);
+    scorrimento_->setFrameShape(QFrame::NoFrame);
+    scorrimento_->setFocusPolicy(Qt::NoFocus);
+    scorrimento_->setWidgetResizable(true);
+    scorrimento_->setWidget(superficie_);
+    auto *disposizione = new QVBoxLayout(this);
+    disposizione->setContentsMargins(0, 0, 0, 0);
+    disposizione->addWidget(scorrimento_);
+    // Wherever the focus goes (Tab, Shift+Tab, a screen reader), the control
+    // that takes it is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ora) {
+        if (ora && superficie_->isAncestorOf(ora))
+            mostraControllo(ora);
+    });
+
     // Labels and shapes are drawn on the form beneath the windowed controls.
     const auto senzaFinestra = [](const Controllo &c) {
         return c.tipo == TipoControllo::Label || c.tipo == TipoControllo::Shape;
@@ -188,13 +240,13 @@ QWidget *Forma::crea(const Controllo &c)
     QWidget *w = nullptr;
     switch (c.tipo) {
     case TipoControllo::TextBox: {
-        auto *casella = new QLineEdit(qt(c.testo), this);
+        auto *casella = new QLineEdit(qt(c.testo), superficie_);
         casella->setMaxLength(std::numeric_limits<int>::max()); // no limit on length
         w = casella;
         break;
     }
     case TipoControllo::ComboBox: {
-        auto *combo = new QComboBox(this);
+        auto *combo = new QComboBox(superficie_);
         combo->setEditable(true);
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -210,7 +262,7 @@ QWidget *Forma::crea(const Controllo &c)
         break;
     }
     case TipoControllo::Label: {
-        auto *etichetta = new QLabel(this);
+        auto *etichetta = new QLabel(superficie_);
         etichetta->setTextFormat(Qt::PlainText);
         etichetta->setText(qt(c.testo));
         etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -224,13 +276,13 @@ QWidget *Forma::crea(const Controllo &c)
         break;
     }
     case TipoControllo::CommandButton: {
-        auto *pulsante = new QPushButton(qt(c.testo), this);
+        auto *pulsante = new QPushButton(qt(c.testo), superficie_);
         pulsante->setAutoDefault(true); // Enter presses the focused button
         w = pulsante;
         break;
     }
-    case TipoControllo::PictureBox: w = new Riquadro(this); break;
-    case TipoControllo::Shape: w = new Rettangolo(coloreQt(colori::blu, palette()), this); break;
+    case TipoControllo::PictureBox: w = new Riquadro(superficie_); break;
+    case TipoControllo::Shape: w = new Rettangolo(coloreQt(colori::blu, palette()), superficie_); break;
     }
     w->setObjectName(qt(c.nome));
     if (c.indice >= 0)
@@ -270,6 +322,17 @@ void Forma::ordinaTab()
 
 double Forma::pixelPerTwip() const { return logicalDpiX() / 1440.0; }
 
+QSize Forma::estensione() const
+{
+    const double s = pixelPerTwip();
+    int destra = 0, basso = 0;
+    for (const Controllo &c : descrizione_.controlli) {
+        destra = std::max(destra, c.left + c.width);
+        basso = std::max(basso, c.top + c.height);
+    }
+    return {int(std::lround(destra * s)), int(std::lround(basso * s))};
+}
+
 void Forma::ridisponi()
 {
     const double s = pixelPerTwip();
@@ -284,9 +347,10 @@ void Forma::ridisponi()
         if (auto *riquadro = dynamic_cast<Riquadro *>(v.widget))
             riquadro->scala(15 * s);
     }
+    superficie_->setMinimumSize(estensione());
     if (!isMaximized() && !isFullScreen())
         resize(px(descrizione_.larghezza), px(descrizione_.altezza));
-    update(); // the canvas follows the new scale at the next paint
+    superficie_->update(); // the canvas follows the new scale at the next paint
 }
 
 const Forma::Voce *Forma::trova(std::string_view nome, int indice) const
@@ -412,7 +476,7 @@ void Forma::tracciaCambiamento()
     if (dentroPaint_ || aggiornamentoChiesto_)
         return;
     aggiornamentoChiesto_ = true;
-    update();
+    superficie_->update();
 }
 
 void Forma::showEvent(QShowEvent *evento)
@@ -424,7 +488,28 @@ void Forma::showEvent(QShowEvent *evento)
     }
 }
 
-void Forma::paintEvent(QPaintEvent *evento)
+QWidget *Forma::superficie() const { return superficie_; }
+
+void Forma::mostraControllo(QWidget *w)
+{
+    // The control as laid out: a combo box, not the edit field inside it.
+    while (w->parentWidget() != superficie_)
+        w = w->parentWidget();
+    const QRect r = w->geometry();
+    const auto scorri = [](QScrollBar *barra, int inizio, int fine, int visibile) {
+        // A little room around the control where the view has it.
+        const int margine = std::clamp((visibile - (fine - inizio)) / 2, 0, 8);
+        if (fine + margine > barra->value() + visibile)
+            barra->setValue(fine + margine - visibile);
+        if (inizio - margine < barra->value())
+            barra->setValue(inizio - margine);
+    };
+    const QSize vista = scorrimento_->viewport()->size();
+    scorri(scorrimento_->horizontalScrollBar(), r.left(), r.left() + r.width(), vista.width());
+    scorri(scorrimento_->verticalScrollBar(), r.top(), r.top() + r.height(), vista.height());
+}
+
+void Forma::dipingi(const QPaintEvent &evento)
 {
     aggiornamentoChiesto_ = false;
     if (!dipinta_) {
@@ -439,14 +524,15 @@ void Forma::paintEvent(QPaintEvent *evento)
     // pixels, one logical pixel to a block: at every device pixel ratio the
     // chart is the same, pixel for pixel, in logical coordinates.
     const double scala = pixelPerTwip();
-    if (cache_.versione != tela_.versione() || cache_.scala != scala || cache_.area != size()) {
-        Raster r = rasterizza(tela_, scala, size(), palette(), std::move(cache_.immagine));
-        cache_ = {tela_.versione(), scala, size(), std::move(r.immagine), r.origine};
+    const QSize area = superficie_->size();
+    if (cache_.versione != tela_.versione() || cache_.scala != scala || cache_.area != area) {
+        Raster r = rasterizza(tela_, scala, area, palette(), std::move(cache_.immagine));
+        cache_ = {tela_.versione(), scala, area, std::move(r.immagine), r.origine};
     }
     if (cache_.immagine.isNull())
         return;
-    QPainter p(this);
-    p.setClipRegion(evento->region());
+    QPainter p(superficie_);
+    p.setClipRegion(evento.region());
     p.drawImage(cache_.origine, cache_.immagine);
 }
 

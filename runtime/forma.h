@@ -15,6 +15,7 @@
 
 class QKeyEvent;
 class QPainter;
+class QScrollArea;
 
 namespace runtime {
 
@@ -24,12 +25,14 @@ namespace runtime {
 // nothing (arrows, Delete, Home, End, Tab, function keys) have no code.
 std::optional<std::uint16_t> codiceDelTasto(const QKeyEvent &evento);
 
-// A form built from its description: every control is a child widget whose
-// objectName is its name, placed in twips through the screen's logical DPI.
-// The form's own surface is a canvas in twips (the Tela) beneath every
-// control; what was drawn since the last Cls is kept and shown again on every
-// repaint. Handlers receive Click, KeyPress and Paint; Paint is raised once,
-// at the first showing.
+// A form built from its description: every control is a widget whose
+// objectName is its name, placed in twips through the screen's logical DPI
+// on the form's client area. That surface is a canvas in twips (the Tela)
+// beneath every control; what was drawn since the last Cls is kept and shown
+// again on every repaint. Handlers receive Click, KeyPress and Paint; Paint is
+// raised once, at the first showing. Nothing moves when the window changes
+// size; while the window is smaller than the layout, scroll bars reach the
+// rest, and the control that takes the focus is scrolled into view.
 class Forma : public QWidget {
 public:
     explicit Forma(const DescrizioneForma &descrizione, QWidget *genitore = nullptr);
@@ -58,15 +61,23 @@ public:
 
     // Logical pixels per twip on the form's screen: 1/15 at 96 DPI.
     double pixelPerTwip() const;
+    // The layout's size in logical pixels: as far right and down as a
+    // control reaches.
+    QSize estensione() const;
+    // The client area that holds the controls and the canvas.
+    QWidget *superficie() const;
     // Applies every control's place, size and font again at the current DPI.
     void ridisponi();
 
 protected:
-    void paintEvent(QPaintEvent *evento) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
 
 private:
+    class Superficie;
+    void dipingi(const QPaintEvent &evento);
+    void mostraControllo(QWidget *w);
+
     struct Voce {
         const Controllo *descrizione;
         QWidget *widget;
@@ -80,6 +91,8 @@ private:
     QWidget *richiedi(std::string_view nome, int indice = -1) const;
 
     DescrizioneForma descrizione_;
+    Superficie *superficie_ = nullptr;
+    QScrollArea *scorrimento_ = nullptr;
     std::vector<Voce> voci_;
     std::map<QObject *, std::function<void(int &)>> tastiera_;
     std::function<void()> paint_;

@@ -240,8 +240,9 @@ TEST_F(Finestra, ChartShowsGridCurveLineAndMarkerAtTheirPixels)
 void drawingMatchesTheCanvas(Form16 &form, const char *quando)
 {
     form.resize(1024, 720);
-    const QImage schermo = inPixelLogici(form.grab());
-    const auto atteso = runtime::rasterizza(form.tela(), form.pixelPerTwip(), form.size(), form.palette());
+    QWidget *superficie = form.superficie();
+    const QImage schermo = inPixelLogici(superficie->grab());
+    const auto atteso = runtime::rasterizza(form.tela(), form.pixelPerTwip(), superficie->size(), form.palette());
     ASSERT_FALSE(atteso.immagine.isNull()) << quando;
     int confrontati = 0, diversi = 0;
     std::string primi;
@@ -249,7 +250,7 @@ void drawingMatchesTheCanvas(Form16 &form, const char *quando)
         for (int x = 0; x < atteso.immagine.width(); ++x) {
             const QRgb colore = atteso.immagine.pixel(x, y);
             const QPoint p = atteso.origine + QPoint(x, y);
-            if (qAlpha(colore) == 0 || form.childAt(p))
+            if (qAlpha(colore) == 0 || superficie->childAt(p))
                 continue;
             ++confrontati;
             if (schermo.pixel(p) != colore && ++diversi <= 5)
@@ -394,7 +395,7 @@ TEST_F(Finestra, SubmarineIsABlueSketchOnLightCyan)
 
 TEST_F(Finestra, Label25LiesOverLabel10)
 {
-    const auto figli = form->children();
+    const auto figli = form->superficie()->children();
     EXPECT_GT(figli.indexOf(widget("Label25")), figli.indexOf(widget("Label10")));
     // Windowed controls lie over labels and shapes.
     EXPECT_GT(figli.indexOf(widget("Text1")), figli.indexOf(widget("Shape3")));
