@@ -12,7 +12,10 @@
 #include "raster.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -134,6 +138,56 @@ BENCHMARK(ClickFinoAllaFinestraDipinta)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ComputeStatistics("min", minimo);
+
+// A megabyte of digits pasted into a box or a choice (argument: which), then
+// a click on "Calcolo" with the whole window painted: the time from the
+// paste to the painted answer. Then a second of the window left alone with
+// the focus in that box: the share of a core it uses (the cursor blinks).
+const char *const incollabili[] = {"Text1", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
+                                   "Text8", "Text11", "Text12", "Combo1", "Combo2", "Combo3"};
+
+double tempoDiProcessore()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void IncollaUnMegabyteEClicca(benchmark::State &stato)
+{
+    const char *nome = incollabili[stato.range(0)];
+    stato.SetLabel(nome);
+    finestra::Form16 form;
+    form.resize(1100, 760);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        stato.SkipWithError("window not exposed");
+        return;
+    }
+    QWidget *w = form.controllo(nome);
+    auto *casella = qobject_cast<QLineEdit *>(w);
+    if (!casella)
+        casella = qobject_cast<QComboBox *>(w)->lineEdit();
+    auto *calcolo = qobject_cast<QPushButton *>(form.controllo("Command1"));
+    QApplication::clipboard()->setText(QString(1 << 20, u'9'));
+    QImage immagine(form.size() * form.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    immagine.setDevicePixelRatio(form.devicePixelRatio());
+    for (auto _ : stato) {
+        casella->setFocus();
+        casella->selectAll();
+        casella->paste();
+        QCoreApplication::processEvents();
+        calcolo->click();
+        form.render(&immagine);
+        benchmark::DoNotOptimize(immagine.constBits());
+    }
+    casella->setFocus();
+    const double inizio = tempoDiProcessore();
+    QTest::qWait(1000);
+    stato.counters["CPU_percento_a_riposo"] = (tempoDiProcessore() - inizio) * 100;
+    stato.counters["caratteri"] = double(casella->text().size());
+}
+BENCHMARK(IncollaUnMegabyteEClicca)->DenseRange(0, 11)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(1);
 
 // The share of the click spent turning the canvas into pixels.
 void RasterDelGrafico(benchmark::State &stato)

@@ -107,6 +107,13 @@ protected:
         QPainter p(this);
         p.setClipRect(contentsRect());
         p.drawPixmap(contentsRect().topLeft(), cache_);
+        if (hasFocus()) {
+            // The focus mark: a dotted rectangle just inside the border, one
+            // logical pixel wide at any device pixel ratio.
+            p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(contentsRect().adjusted(1, 1, -2, -2)).translated(0.5, 0.5));
+        }
     }
 
 private:
@@ -148,6 +155,11 @@ protected:
     bool focusNextPrevChild(bool avanti) override { return QWidget::focusNextPrevChild(avanti); }
 };
 
+// Far beyond any number, and short enough that a pasted megabyte does not
+// freeze the window: a line edit lays its whole text out again at every blink
+// of the cursor.
+constexpr int lunghezzaMassima = 32767;
+
 // "MS Sans Serif" where the desktop has it, else the nearest sans-serif face.
 QFont carattere(const Aspetto &a)
 {
@@ -176,7 +188,9 @@ std::optional<std::uint16_t> codiceDelTasto(const QKeyEvent &evento)
 {
     const int tasto = evento.key();
     switch (tasto) {
-    case Qt::Key_Backspace: return 8;
+    // Ctrl+Backspace types DEL (127) on the old desktop: a control
+    // character like Ctrl with a letter, not a backspace.
+    case Qt::Key_Backspace: return evento.modifiers() & Qt::ControlModifier ? 127 : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
@@ -241,14 +255,14 @@ QWidget *Forma::crea(const Controllo &c)
     switch (c.tipo) {
     case TipoControllo::TextBox: {
         auto *casella = new QLineEdit(qt(c.testo), superficie_);
-        casella->setMaxLength(std::numeric_limits<int>::max()); // no limit on length
+        casella->setMaxLength(lunghezzaMassima);
         w = casella;
         break;
     }
     case TipoControllo::ComboBox: {
         auto *combo = new QComboBox(superficie_);
         combo->setEditable(true);
-        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+        combo->lineEdit()->setMaxLength(lunghezzaMassima);
         combo->setInsertPolicy(QComboBox::NoInsert);
         // The typed text is the choice as it stands: no completion, and Enter
         // does not swap it for a list item differing only in case.

@@ -267,6 +267,7 @@ TEST_F(Comandi, KeyFilterLetsOnlyNumbersSignsPointAndBackspaceThrough)
     QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(c, Qt::Key_Space);
+    QTest::keyClick(c, Qt::Key_Backspace, Qt::ControlModifier); // would delete a word
     EXPECT_EQ(c->text(), "12.5");
     EXPECT_EQ(c->cursorPosition(), 4) << "Ctrl+A selected nothing";
     QTest::keyClick(c, Qt::Key_Left);
@@ -285,6 +286,21 @@ TEST_F(Comandi, PastedOrWrittenTextIsNotFilteredAndChoicesAreFree)
     EXPECT_EQ(c->text(), "15 000 Hz");
     scegli("Combo1", "Sfer.cil. ?");
     EXPECT_EQ(testo("Combo1"), "Sfer.cil. ?");
+}
+
+TEST_F(Comandi, APastedMegabyteKeepsItsFirst32767CharactersInEveryBoxAndChoice)
+{
+    QApplication::clipboard()->setText(QString(1 << 20, u'7'));
+    for (const char *nome : {"Text1", "Text6", "Text12", "Combo1", "Combo2"}) {
+        QWidget *w = form->controllo(nome);
+        auto *c = qobject_cast<QLineEdit *>(w);
+        if (!c)
+            c = qobject_cast<QComboBox *>(w)->lineEdit();
+        c->setFocus();
+        c->selectAll();
+        c->paste();
+        EXPECT_EQ(c->text().size(), 32767) << nome;
+    }
 }
 
 TEST_F(Comandi, PastedTextCountsByItsLeadingNumber)

@@ -380,6 +380,25 @@ TEST(Roc, TicksStandAtTheirDeviatesUnderAnItalianLocale)
     EXPECT_LT(grigio, 230) << "no grid line at P.riv 0.5 %";
 }
 
+TEST_F(Finestra, PicturesShowAFocusMarkWhileTheyHaveTheFocus)
+{
+    for (const char *nome : {"Picture1", "Picture3"}) {
+        QWidget *riquadro = widget(nome);
+        form->controllo("Text1")->setFocus();
+        const QImage senza = inPixelLogici(riquadro->grab());
+        riquadro->setFocus();
+        ASSERT_TRUE(riquadro->hasFocus());
+        const QImage con = inPixelLogici(riquadro->grab());
+        // Along the inner edge of the border, and nowhere in the middle.
+        const QRect interno = riquadro->contentsRect().adjusted(1, 1, -2, -2);
+        int cambiati = 0;
+        for (int x = interno.left(); x <= interno.right(); ++x)
+            cambiati += senza.pixel(x, interno.top()) != con.pixel(x, interno.top());
+        EXPECT_GT(cambiati, interno.width() / 4) << nome;
+        EXPECT_EQ(senza.pixel(interno.center()), con.pixel(interno.center())) << nome;
+    }
+}
+
 TEST_F(Finestra, SubmarineIsABlueSketchOnLightCyan)
 {
     QWidget *riquadro = widget("Picture1");

@@ -160,7 +160,8 @@ protected:
             casella->selectAll();
         casella->paste();
         if (tutto && !testo.contains(QLatin1Char('\n')) && !testo.contains(QLatin1Char('\r'))) {
-            EXPECT_EQ(casella->text(), testo) << nome << ": pasted text is not filtered";
+            // Unfiltered, up to the boxes' length limit.
+            EXPECT_EQ(casella->text(), testo.left(32767)) << nome << ": pasted text is not filtered";
         }
         return {nome};
     }
