@@ -3,5 +3,6 @@
 
 int main(int argc, char **argv)
 {
-    return runtime::avvia(argc, argv, [] { return std::make_unique<finestra::Form16>(); });
+    // The window is Italian by design: so are the texts Qt adds to it.
+    return runtime::avvia(argc, argv, QStringLiteral("it"), [] { return std::make_unique<finestra::Form16>(); });
 }

@@ -1,14 +1,26 @@
 #include "avvio.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 
 namespace runtime {
 
-int avvia(int &argc, char **argv, const std::function<std::unique_ptr<QWidget>()> &creaFormaIniziale)
+std::unique_ptr<QTranslator> traduzioneQt(const QString &lingua)
+{
+    auto traduttore = std::make_unique<QTranslator>();
+    if (!traduttore->load(QStringLiteral("qtbase_") + lingua, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(traduttore.get()))
+        return nullptr;
+    return traduttore;
+}
+
+int avvia(int &argc, char **argv, const QString &lingua,
+          const std::function<std::unique_ptr<QWidget>()> &creaFormaIniziale)
 {
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sonar-passivo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("sonar-passivo"));
+    const auto traduzione = traduzioneQt(lingua);
     const std::unique_ptr<QWidget> forma = creaFormaIniziale();
     forma->showMaximized();
     return QApplication::exec();

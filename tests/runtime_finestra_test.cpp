@@ -1,3 +1,4 @@
+#include "avvio.h"
 #include "forma.h"
 #include "pixel_logici.h"
 #include "raster.h"
@@ -6,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -164,6 +166,34 @@ TEST_F(FormaProva, TabFollowsTheTabIndexesAndStartsAtTheFirst)
     EXPECT_TRUE(fuoco == forma->controllo("Combo1") || fuoco->parentWidget() == forma->controllo("Combo1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Command1"));
+}
+
+// The texts of a text box's context menu, without their shortcuts.
+std::string vociDelMenu()
+{
+    QLineEdit casella;
+    const std::unique_ptr<QMenu> menu(casella.createStandardContextMenu());
+    QStringList voci;
+    for (const QAction *azione : menu->actions())
+        if (!azione->isSeparator())
+            voci << azione->text().section(QLatin1Char('\t'), 0, 0);
+    return voci.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(TraduzioneQt, TextBoxMenuAndMessageButtonsAreItalianWhateverTheLocale)
+{
+    ASSERT_NE(QLocale().language(), QLocale::Italian) << "the suite runs in the C or an English locale";
+    ASSERT_EQ(vociDelMenu(), "&Undo|&Redo|Cu&t|&Copy|&Paste|Delete|Select All");
+    const auto traduzione = runtime::traduzioneQt(QStringLiteral("it"));
+    ASSERT_NE(traduzione, nullptr) << "qtbase_it.qm missing: Debian's qt6-translations-l10n";
+    EXPECT_EQ(vociDelMenu(), "Ann&ulla|&Rifai|&Taglia|&Copia|&Incolla|Elimina|Seleziona tutto");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Annulla");
+}
+
+TEST(TraduzioneQt, UnknownLanguageLeavesQtsOwnTexts)
+{
+    EXPECT_EQ(runtime::traduzioneQt(QStringLiteral("xx")), nullptr);
+    EXPECT_EQ(vociDelMenu(), "&Undo|&Redo|Cu&t|&Copy|&Paste|Delete|Select All");
 }
 
 TEST_F(FormaProva, ClickReachesItsHandler)
