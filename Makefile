@@ -5,7 +5,7 @@ PRESET ?= default
 BUILD := build/$(PRESET)
 
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-translations-l10n \
-	qt6-base-dev libgsl-dev libx11-dev fonts-liberation clang libclang-rt-14-dev clang-format clang-tidy \
+	qt6-base-dev qt6-base-private-dev libgsl-dev libx11-dev fonts-liberation clang libclang-rt-14-dev clang-format clang-tidy \
 	dpkg-dev desktop-file-utils xvfb xauth x11-utils locales-all
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

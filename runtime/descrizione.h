@@ -29,8 +29,10 @@ struct Controllo {
     std::string testo;             // text or caption
     std::vector<std::string> voci; // list items of a combo box, in order
     Aspetto aspetto;
-    int tab = -1;                // place in the tab order; -1 takes no focus
-    std::string nomeAccessibile; // what a screen reader announces
+    int tab = -1;                       // place in the tab order; -1 takes no focus
+    std::string nomeAccessibile;        // what a screen reader announces, where the caption does not say it
+    std::string descrizioneAccessibile; // what a screen reader tells of it on request
+    std::string didascaliaDi;           // a label: the control it captions, named after it
 };
 
 struct DescrizioneForma {

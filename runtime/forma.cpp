@@ -2,6 +2,8 @@
 
 #include "raster.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -245,7 +247,73 @@ Forma::Forma(const DescrizioneForma &descrizione, QWidget *genitore)
         for (const Controllo &c : descrizione_.controlli)
             if (senzaFinestra(c) == primaSenzaFinestra)
                 voci_.push_back({&c, crea(c)});
+    collegaDidascalie();
     ordinaTab();
+    ridisponi();
+}
+
+void Forma::collegaDidascalie()
+{
+    for (const Voce &v : voci_) {
+        const Controllo &c = *v.descrizione;
+        if (c.didascaliaDi.empty())
+            continue;
+        auto *didascalia = qobject_cast<QLabel *>(v.widget);
+        if (!didascalia)
+            qFatal("%s captions %s but is not a label", c.nome.c_str(), c.didascaliaDi.c_str());
+        didascalia->setBuddy(richiedi(c.didascaliaDi));
+    }
+    // On Linux a screen reader names a combo box after its caption, never
+    // after its accessible name: a choice without a caption on the form gets
+    // one that is never shown.
+    for (const Voce &v : voci_) {
+        const Controllo &c = *v.descrizione;
+        if (c.tipo != TipoControllo::ComboBox || c.nomeAccessibile.empty())
+            continue;
+        const bool haDidascalia = std::any_of(voci_.begin(), voci_.end(),
+                                              [&c](const Voce &d) { return d.descrizione->didascaliaDi == c.nome; });
+        if (haDidascalia)
+            continue;
+        auto *didascalia = new QLabel(qt(c.nomeAccessibile), superficie_);
+        didascalia->setObjectName(qt(c.nome) + QStringLiteral("_didascalia"));
+        didascalia->setBuddy(v.widget);
+        didascalia->hide();
+    }
+}
+
+// The area of the drawing as a screen reader meets it: a chart with a name
+// and a description of what it shows. It draws nothing and lets the mouse
+// through to the form.
+class Forma::AreaDisegno : public QWidget {
+public:
+    explicit AreaDisegno(QWidget *genitore)
+        : QWidget(genitore)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("areaDisegno"));
+        static const bool installata = [] {
+            QAccessible::installFactory([](const QString &, QObject *oggetto) -> QAccessibleInterface * {
+                if (auto *area = dynamic_cast<AreaDisegno *>(oggetto))
+                    return new QAccessibleWidget(area, QAccessible::Chart);
+                return nullptr;
+            });
+            return true;
+        }();
+        (void)installata;
+    }
+};
+
+void Forma::descriviDisegno(QRect twip, std::string_view nome, std::string_view descrizione)
+{
+    if (!areaDisegno_) {
+        areaDisegno_ = new AreaDisegno(superficie_);
+        areaDisegno_->lower(); // beneath every control
+        areaDisegno_->show();
+    }
+    areaDisegnoTwip_ = twip;
+    areaDisegno_->setAccessibleName(qt(nome));
+    areaDisegno_->setAccessibleDescription(qt(descrizione));
     ridisponi();
 }
 
@@ -303,6 +371,8 @@ QWidget *Forma::crea(const Controllo &c)
         w->setProperty("indice", c.indice);
     if (!c.nomeAccessibile.empty())
         w->setAccessibleName(qt(c.nomeAccessibile));
+    if (!c.descrizioneAccessibile.empty())
+        w->setAccessibleDescription(qt(c.descrizioneAccessibile));
     if (c.tab < 0)
         w->setFocusPolicy(Qt::NoFocus);
     applicaStile(c, w);
@@ -360,6 +430,11 @@ void Forma::ridisponi()
             v.widget->adjustSize();
         if (auto *riquadro = dynamic_cast<Riquadro *>(v.widget))
             riquadro->scala(15 * s);
+    }
+    if (areaDisegno_) {
+        const QRect &a = areaDisegnoTwip_;
+        areaDisegno_->setGeometry(QRect(QPoint(px(a.left()), px(a.top())),
+                                        QPoint(px(a.left() + a.width()) - 1, px(a.top() + a.height()) - 1)));
     }
     superficie_->setMinimumSize(estensione());
     if (!isMaximized() && !isFullScreen())
@@ -426,7 +501,15 @@ void Forma::setCaption(std::string_view nome, std::string_view testo)
     auto *etichetta = v ? qobject_cast<QLabel *>(v->widget) : nullptr;
     if (!etichetta)
         qFatal("%.*s is not a label", int(nome.size()), nome.data());
-    etichetta->setText(qt(testo));
+    const QString nuovo = qt(testo);
+    const bool uguale = etichetta->text() == nuovo;
+    etichetta->setText(nuovo);
+    if (uguale && etichetta->accessibleName().isEmpty()) {
+        // A screen reader hears every result a handler writes, also one
+        // that happens to equal the last: the label itself is silent then.
+        QAccessibleEvent evento(etichetta, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&evento);
+    }
     if (v->descrizione->aspetto.dimensionaAlTesto)
         etichetta->adjustSize();
 }

@@ -59,6 +59,10 @@ public:
     // top-left corner, cut off at its edges.
     void impostaImmagine(std::string_view nome, QSize pixel, std::function<void(QPainter &)> disegno);
 
+    // Names and describes the part of the canvas within `twip` for screen
+    // readers, as a chart: what it shows now.
+    void descriviDisegno(QRect twip, std::string_view nome, std::string_view descrizione);
+
     // Logical pixels per twip on the form's screen: 1/15 at 96 DPI.
     double pixelPerTwip() const;
     // The layout's size in logical pixels: as far right and down as a
@@ -75,6 +79,8 @@ protected:
 
 private:
     class Superficie;
+    class AreaDisegno;
+    void collegaDidascalie();
     void dipingi(const QPaintEvent &evento);
     void mostraControllo(QWidget *w);
 
@@ -93,6 +99,8 @@ private:
     DescrizioneForma descrizione_;
     Superficie *superficie_ = nullptr;
     QScrollArea *scorrimento_ = nullptr;
+    AreaDisegno *areaDisegno_ = nullptr;
+    QRect areaDisegnoTwip_;
     std::vector<Voce> voci_;
     std::map<QObject *, std::function<void(int &)>> tastiera_;
     std::function<void()> paint_;

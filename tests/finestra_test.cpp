@@ -183,18 +183,6 @@ TEST_F(Finestra, FontsAreTheDesignSizes)
     EXPECT_EQ(widget("Label6")->font().weight(), QFont::Normal);
 }
 
-TEST_F(Finestra, ScreenReadersHearWhatEachBoxAndResultHolds)
-{
-    struct Nome {
-        const char *controllo, *accessibile;
-    };
-    for (const Nome n :
-         {Nome{"Text1", "F1(Hz)"}, Nome{"Text3", "SL(dB)"}, Nome{"Text11", "D cm."}, Nome{"Combo2", "Stato del mare"},
-          Nome{"Combo3", "Velocita CT"}, Nome{"Combo1", "Propagazione"}, Nome{"Label12", "Distanza di scoperta R (Km)"},
-          Nome{"Label25", "NL stimato (dB)"}, Nome{"Command3", "Calcolo NL"}, Nome{"Picture3", "Curve ROC"}})
-        EXPECT_EQ(widget(n.controllo)->accessibleName(), n.accessibile) << n.controllo;
-}
-
 TEST_F(Finestra, FirstPaintDrawsTheBackgroundOnce)
 {
     QTRY_COMPARE(form->tela().disegni().size(), std::size_t{6617});

@@ -13,7 +13,43 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include <charconv>
+
 namespace finestra {
+
+namespace {
+
+// Where the chart's grid lies, in twips: the part of the canvas a screen
+// reader meets as the chart.
+const QRect grigliaDelGrafico(500, 500, 6600, 4480);
+
+// One decimal, "." as the decimal point, whatever the locale.
+std::string unDecimale(double valore)
+{
+    char testo[64];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed, 1).ptr;
+    return {testo, fine};
+}
+
+const char *const cosaMostra =
+    "Attenuazione per propagazione in dB in funzione della distanza in km, da 0 a 100 km e da 0 a 200 dB. ";
+
+} // namespace
+
+std::string descrizioneGrafico(const sonar::soluzione *s)
+{
+    std::string testo = cosaMostra;
+    if (!s)
+        return testo + "Solo la griglia: nessuna soluzione disegnata.";
+    if (!s->valida)
+        return testo + "Solo la griglia e il cerchio rosso nell'origine: con F1, F2 o RC uguale a 0 non si calcola.";
+    testo += "Curva dell'attenuazione in blu; massima attenuazione consentita FOM = " + unDecimale(s->FOM) +
+             " dB, retta rossa; ";
+    if (!s->trovato)
+        return testo + "la curva non raggiunge la FOM entro 500 km: il cerchio rosso è nell'origine.";
+    return testo + "il cerchio rosso segna dove si incontrano, a " + unDecimale(s->rtrovato) + " km e " +
+           unDecimale(s->tltrovato) + " dB.";
+}
 
 void SegnalazioneModale::errore(QWidget *finestra, const std::string &testo)
 {
@@ -37,6 +73,7 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     setWindowIcon(icona);
     impostaImmagine("Picture3", roc::dimensione(), roc::disegna);
     impostaImmagine("Picture1", sottomarino::dimensione(), sottomarino::disegna);
+    descriviGrafico(nullptr);
 
     alPaint([this] { Form_Paint(); });
     alClick("Command1", [this] { Command1_Click(); });
@@ -56,6 +93,12 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
 }
 
 void Form16::Form_Paint() { grafico::disegnasfondo(tela()); }
+
+void Form16::descriviGrafico(const sonar::soluzione *s)
+{
+    // The chart is named after its title on the form.
+    descriviDisegno(grigliaDelGrafico, Caption("Label11"), descrizioneGrafico(s));
+}
 
 double Form16::numero(const char *casella) const { return runtime::testoanumero(Text(casella)); }
 
@@ -79,6 +122,7 @@ void Form16::calcolodistanza()
         s = sonar::risolvidistanza(dati);
     } catch (const sonar::ErroreDominio &e) {
         // The chart keeps its background alone and R its earlier text.
+        descriviGrafico(nullptr);
         segnalazione_->errore(this, messaggioDistanza(e, dati));
         return;
     }
@@ -86,6 +130,7 @@ void Form16::calcolodistanza()
     if (s.valida)
         setCaption("Label12", runtime::testointero(s.R));
     grafico::disegnamarcatore(tela(), s);
+    descriviGrafico(&s);
 }
 
 void Form16::Command1_Click() { calcolodistanza(); }

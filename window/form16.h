@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forma.h"
+#include "risolutore.h"
 #include "segnalazione.h"
 #include "stime.h"
 
@@ -37,6 +38,9 @@ public:
 
 private:
     void Form_Paint();
+    // Tells screen readers what the chart shows: the background alone
+    // (null), or a solution.
+    void descriviGrafico(const sonar::soluzione *s);
     void calcolodistanza();
     double numero(const char *casella) const;
     // Runs an estimator; its one-decimal text unless a guard stopped it or it
@@ -45,6 +49,10 @@ private:
 
     std::shared_ptr<Segnalazione> segnalazione_;
 };
+
+// What the chart shows, in words: the background alone (null), or a
+// solution with its figure of merit and where its marker lies.
+std::string descrizioneGrafico(const sonar::soluzione *s);
 
 // Digits, ".", "-", "+" and backspace reach the box; any other key code
 // becomes 0.

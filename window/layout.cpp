@@ -36,6 +36,15 @@ std::string esempioDiCalcolo()
     return testo;
 }
 
+// What a screen reader tells of the ROC chart: what it shows and how to read
+// d from it.
+constexpr const char *descrizioneRoc =
+    "Curve ROC: probabilità di rivelazione P.riv in funzione della probabilità di falso allarme P.fa, "
+    "entrambe in percentuale su scale di probabilità normale, con le rette dell'indice di rivelazione "
+    "d = 0, 1, 4, 9, 16, 25 e 36. Per scegliere d: trovare il punto della P.fa e della P.riv volute e "
+    "leggere la retta d che vi passa, o stimare d fra le due rette vicine; per P.riv 50% e P.fa 10% "
+    "d vale circa 2, come nell'esempio di calcolo.";
+
 constexpr auto Label = TipoControllo::Label;
 constexpr auto TextBox = TipoControllo::TextBox;
 constexpr auto ComboBox = TipoControllo::ComboBox;
@@ -59,8 +68,9 @@ DescrizioneForma costruisci()
     f.larghezza = 4680;
     f.altezza = 3192;
 
-    // kind, name, index, left, top, width, height, text, items, look, tab, accessible name;
-    // one control a row, as the layout reads.
+    // kind, name, index, left, top, width, height, text, items, look, tab, accessible name,
+    // accessible description, and for a caption the control it names; one control a row,
+    // as the layout reads.
     // clang-format off
     f.controlli = {
         // The chart area.
@@ -73,30 +83,30 @@ DescrizioneForma costruisci()
         {Label, "Label21", -1, 6840, 5040, 705, 195, "100  Km", {}, alTesto(), 23, {}},
 
         // The numerical result.
-        {Label, "Label13", -1, 4680, 5400, 3375, 255, "Soluzione numerico iterativa  R (Km) =", {}, {}, 11, {}},
+        {Label, "Label13", -1, 4680, 5400, 3375, 255, "Soluzione numerico iterativa  R (Km) =", {}, {}, 11, {}, {}, "Label12"},
         {Label, "Label6", -1, 6000, 5880, 585, 195, "distanza", {},
          {.trasparente = true, .dimensionaAlTesto = true, .fontPredefinito = true}, 24, {}},
         {Label, "Label12", -1, 6840, 5760, 855, 495, "", {}, {.bordoSingolo = true, .punti = 13.2}, 12,
-         "Distanza di scoperta R (Km)"},
+         {}, "Distanza di scoperta R (Km)"},
         {Label, "Label17", -1, 4560, 6120, 1935, 2895, esempioDiCalcolo(), {},
          {.fontPredefinito = true, .testo = colori::blu}, 44, {}},
 
         // The main data panel.
         {Label, "Label16", -1, 1320, 5280, 2385, 195, "Impostazione principale dati", {}, titolo(), 8, {}},
         {Shape, "Shape3", -1, 120, 5640, 4335, 3495, "", {}, {}, -1, {}},
-        {Label, "Label1", -1, 360, 5760, 570, 195, "F1(Hz)", {}, alTesto(), 20, {}},
+        {Label, "Label1", -1, 360, 5760, 570, 195, "F1(Hz)", {}, alTesto(), 20, {}, {}, "Text1"},
         {TextBox, "Text1", -1, 1200, 5760, 735, 285, "", {}, {}, 0, "F1(Hz)"},
-        {Label, "Label2", -1, 360, 6240, 570, 195, "F2(Hz)", {}, alTesto(), 19, {}},
+        {Label, "Label2", -1, 360, 6240, 570, 195, "F2(Hz)", {}, alTesto(), 19, {}, {}, "Text2"},
         {TextBox, "Text2", -1, 1200, 6240, 735, 285, "", {}, {}, 1, "F2(Hz)"},
-        {Label, "Label3", -1, 480, 6750, 585, 195, "SL(dB)", {}, alTesto(), 18, {}},
+        {Label, "Label3", -1, 480, 6750, 585, 195, "SL(dB)", {}, alTesto(), 18, {}, {}, "Text3"},
         {TextBox, "Text3", -1, 1200, 6720, 735, 285, "", {}, {}, 2, "SL(dB)"},
-        {Label, "Label4", -1, 480, 7245, 600, 195, "NL(dB)", {}, alTesto(), 17, {}},
+        {Label, "Label4", -1, 480, 7245, 600, 195, "NL(dB)", {}, alTesto(), 17, {}, {}, "Text4"},
         {TextBox, "Text4", -1, 1200, 7200, 735, 285, "", {}, {}, 3, "NL(dB)"},
-        {Label, "Label5", -1, 480, 7755, 555, 195, "DI(dB)", {}, alTesto(), 16, {}},
+        {Label, "Label5", -1, 480, 7755, 555, 195, "DI(dB)", {}, alTesto(), 16, {}, {}, "Text5"},
         {TextBox, "Text5", -1, 1200, 7680, 735, 285, "", {}, {}, 4, "DI(dB)"},
-        {Label, "Label8", -1, 840, 8160, 120, 195, "d", {}, alTesto(), 15, {}},
+        {Label, "Label8", -1, 840, 8160, 120, 195, "d", {}, alTesto(), 15, {}, {}, "Text8"},
         {TextBox, "Text8", -1, 1200, 8160, 735, 285, "", {}, {}, 5, "d"},
-        {Label, "Label7", -1, 720, 8640, 270, 195, "RC", {}, alTesto(), 45, {}},
+        {Label, "Label7", -1, 720, 8640, 270, 195, "RC", {}, alTesto(), 45, {}, {}, "Text6"},
         {TextBox, "Text6", -1, 1200, 8640, 735, 285, "", {}, {}, 46, "RC"},
         {ComboBox, "Combo1", -1, 2040, 5760, 1695, 315, "Propagazione", {"Sferica", "Sfer.cil."}, {}, 7,
          "Propagazione"},
@@ -109,39 +119,40 @@ DescrizioneForma costruisci()
         // The SL panel.
         {Label, "Label22", 2, 6720, 8760, 930, 195, "Calcolo SL", {}, titolo(), 50, {}},
         {Shape, "Shape1", 2, 4560, 9120, 3135, 1575, "", {}, {}, -1, {}},
-        {Label, "Label30", -1, 6360, 9240, 1005, 195, "Velocita CT", {}, alTesto(), 52, {}},
+        {Label, "Label30", -1, 6360, 9240, 1005, 195, "Velocita CT", {}, alTesto(), 52, {}, {}, "Combo3"},
         {ComboBox, "Combo3", -1, 6360, 9480, 1095, 315, "10 nodi", {"10 nodi", "15 nodi", "20 nodi", "25 nodi"}, {},
          48, "Velocita CT"},
         {CommandButton, "Command2", -1, 4680, 10080, 975, 315, "Calcolo", {}, {}, 47, "Calcolo SL"},
-        {Label, "Label26", -1, 6120, 10080, 255, 255, "SL", {}, {}, 51, {}},
-        {Label, "Label19", -1, 6480, 10080, 735, 315, "", {}, risultato(), 49, "SL stimato (dB)"},
+        {Label, "Label26", -1, 6120, 10080, 255, 255, "SL", {}, {}, 51, {}, {}, "Label19"},
+        {Label, "Label19", -1, 6480, 10080, 735, 315, "", {}, risultato(), 49, {}, "SL stimato (dB)"},
 
         // The DI panel.
         {Label, "Label22", 1, 10440, 8760, 900, 195, "Calcolo DI", {}, titolo(), 39, {}},
         {Shape, "Shape1", 1, 8280, 9120, 3135, 1575, "", {}, {}, -1, {}},
-        {Label, "Label24", -1, 9720, 9240, 510, 195, "D cm.", {}, alTesto(), 36, {}},
-        {Label, "Label23", -1, 10680, 9240, 570, 195, "H  cm.", {}, alTesto(), 35, {}},
+        {Label, "Label24", -1, 9720, 9240, 510, 195, "D cm.", {}, alTesto(), 36, {}, {}, "Text11"},
+        {Label, "Label23", -1, 10680, 9240, 570, 195, "H  cm.", {}, alTesto(), 35, {}, {}, "Text12"},
         {TextBox, "Text11", -1, 9660, 9600, 615, 315, "", {}, {}, 33, "D cm."},
         {TextBox, "Text12", -1, 10560, 9600, 615, 315, "", {}, {}, 32, "H  cm."},
         {CommandButton, "Command4", -1, 8640, 10080, 975, 315, "Calcolo", {}, {}, 34, "Calcolo DI"},
-        {Label, "Label28", -1, 9720, 10200, 615, 195, "(DI) dB", {}, alTesto(), 37, {}},
-        {Label, "Label29", -1, 10560, 10200, 735, 315, "", {}, risultato(), 38, "DI stimato (dB)"},
+        {Label, "Label28", -1, 9720, 10200, 615, 195, "(DI) dB", {}, alTesto(), 37, {}, {}, "Label29"},
+        {Label, "Label29", -1, 10560, 10200, 735, 315, "", {}, risultato(), 38, {}, "DI stimato (dB)"},
 
         // The NL panel.
         {Label, "Label22", 0, 14160, 8760, 945, 195, "Calcolo NL", {}, titolo(), 31, {}},
         {Shape, "Shape1", 0, 12120, 9120, 3135, 1575, "", {}, {}, -1, {}},
-        {Label, "Label27", -1, 13680, 9240, 1245, 195, "Stato del mare", {}, alTesto(), 28, {}},
+        {Label, "Label27", -1, 13680, 9240, 1245, 195, "Stato del mare", {}, alTesto(), 28, {}, {}, "Combo2"},
         {ComboBox, "Combo2", -1, 13920, 9600, 975, 315, "SS=0", {"SS=0", "SS=1/2", "SS=1", "SS=2", "SS=4", "SS=6"},
          {}, 26, "Stato del mare"},
         {CommandButton, "Command3", -1, 12480, 10080, 975, 315, "Calcolo ", {}, {}, 30, "Calcolo NL"},
-        {Label, "Label10", -1, 13800, 10080, 255, 195, "NL", {}, alTesto(), 29, {}},
-        {Label, "Label25", -1, 14040, 10080, 735, 315, "", {}, risultato(), 27, "NL stimato (dB)"},
+        {Label, "Label10", -1, 13800, 10080, 255, 195, "NL", {}, alTesto(), 29, {}, {}, "Label25"},
+        {Label, "Label25", -1, 14040, 10080, 735, 315, "", {}, risultato(), 27, {}, "NL stimato (dB)"},
 
         // The ROC panel and the picture at the top right.
-        {Label, "Label36", -1, 10920, 1440, 960, 195, "Curve ROC", {}, titolo(), 42, {}},
+        {Label, "Label36", -1, 10920, 1440, 960, 195, "Curve ROC", {}, titolo(), 42, {}, {}, "Picture3"},
         {Shape, "Shape2", -1, 8280, 1800, 6975, 6255, "", {}, {}, -1, {}},
-        {PictureBox, "Picture3", -1, 8400, 1920, 6615, 6015, "", {}, {}, 40, "Curve ROC"},
-        {PictureBox, "Picture1", -1, 12960, 120, 2295, 1095, "", {}, {}, 25, "Sottomarino"},
+        {PictureBox, "Picture3", -1, 8400, 1920, 6615, 6015, "", {}, {}, 40, "Curve ROC", descrizioneRoc},
+        {PictureBox, "Picture1", -1, 12960, 120, 2295, 1095, "", {}, {}, 25, "Sottomarino",
+         "Disegno decorativo di un sottomarino: non contiene dati."},
     };
     // clang-format on
     return f;
