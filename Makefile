@@ -6,7 +6,8 @@ BUILD := build/$(PRESET)
 
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-translations-l10n \
 	qt6-base-dev qt6-base-private-dev libgsl-dev libx11-dev fonts-liberation clang libclang-rt-14-dev clang-format clang-tidy \
-	dpkg-dev desktop-file-utils xvfb xauth x11-utils locales-all
+	dpkg-dev desktop-file-utils xvfb xauth x11-utils locales-all \
+	dbus at-spi2-core python3-pyatspi xdotool
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build test run bench fuzz package lint screenshot clean

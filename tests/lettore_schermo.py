@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+"""A screen reader's view of the real program, end to end.
+
+Run inside a private D-Bus session on an X server of its own (see
+lettore_schermo.sh): starts the accessibility bus, then the program with Qt's
+AT-SPI bridge on, types the worked example with the keyboard as a person
+would, presses "Calcolo" and checks through AT-SPI that the range label reads
+"17" and that its change was announced. Exit status 0 when all holds.
+"""
+import os
+import subprocess
+import sys
+import threading
+import time
+
+programma = sys.argv[1]
+
+bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+time.sleep(1)
+
+import pyatspi  # noqa: E402  (connects to the accessibility bus on import)
+from gi.repository import GLib  # noqa: E402
+
+ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
+app = subprocess.Popen([programma], env=ambiente)
+errori = []
+
+
+def fine(codice):
+    app.terminate()
+    app.wait(10)
+    bus.terminate()
+    sys.exit(codice)
+
+
+def cerca(nodo, condizione, profondita=0):
+    if nodo is None or profondita > 12:
+        return None
+    try:
+        if condizione(nodo):
+            return nodo
+        for i in range(nodo.childCount):
+            trovato = cerca(nodo.getChildAtIndex(i), condizione, profondita + 1)
+            if trovato is not None:
+                return trovato
+    except Exception:  # an object gone while we walked
+        return None
+    return None
+
+
+def applicazione():
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            figlio = desktop.getChildAtIndex(i)
+            if figlio is not None and figlio.name == "sonar-passivo":
+                return figlio
+        time.sleep(0.1)
+    return None
+
+
+radice = applicazione()
+if radice is None:
+    print("the program never appeared on the accessibility bus")
+    fine(1)
+
+r = None
+for _ in range(50):
+    r = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.description == "Distanza di scoperta R (Km)")
+    if r is not None:
+        break
+    time.sleep(0.1)
+if r is None:
+    print("no label described as the range R")
+    fine(1)
+
+
+def etichette(nodo):
+    return [b.name for rel in nodo.getRelationSet() if rel.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for b in (rel.getTarget(i) for i in range(rel.getNTargets()))]
+
+
+# Each choice is read by its value and labelled by its field.
+print("R is labelled by:", etichette(r))
+if etichette(r) != ["Soluzione numerico iterativa  R (Km) ="]:
+    errori.append("R is not labelled by its caption: %r" % etichette(r))
+
+for valore, campo in [("Propagazione", "Propagazione"), ("SS=0", "Stato del mare"), ("10 nodi", "Velocita CT")]:
+    scelta = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX and n.name == valore)
+    if scelta is None:
+        errori.append("no choice reads %r" % valore)
+        continue
+    print("the choice %r is labelled by %r" % (valore, etichette(scelta)))
+    if etichette(scelta) != [campo]:
+        errori.append("the choice %r is not labelled %r" % (valore, campo))
+
+annunci = []
+
+
+def cambiamento(evento):
+    try:
+        # What a screen reader reads on this event: the label's name now.
+        if evento.source.description == "Distanza di scoperta R (Km)":
+            annunci.append(evento.source.name)
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(cambiamento, "object:property-change:accessible-name")
+
+
+def tasti(*argomenti):
+    subprocess.run(["xdotool"] + list(argomenti), check=True)
+
+
+def scrivi():
+    try:
+        finestra = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "SONAR PASSIVO"],
+                                  check=True, capture_output=True, text=True).stdout.split()[0]
+        tasti("windowfocus", "--sync", finestra)
+        time.sleep(0.3)
+        # F1, F2, SL, NL, DI and d in tab order; "Sferica" two stops on; RC
+        # nine stops after that; back ten stops to "Calcolo" and press it.
+        tasti("type", "--delay", "30", "8000")
+        for testo in ["15000", "112", "48", "24.5", "2"]:
+            tasti("key", "Tab")
+            tasti("type", "--delay", "30", testo)
+        tasti("key", "Tab", "Tab")
+        tasti("type", "--delay", "30", "Sferica")
+        for _ in range(9):
+            tasti("key", "Tab")
+        tasti("type", "--delay", "30", "1")
+        for _ in range(10):
+            tasti("key", "shift+Tab")
+        tasti("key", "space")
+        time.sleep(1.5)
+    except Exception as e:  # report, then stop the loop all the same
+        errori.append("typing failed: %s" % e)
+    GLib.idle_add(pyatspi.Registry.stop)
+
+
+threading.Thread(target=scrivi, daemon=True).start()
+GLib.timeout_add_seconds(60, pyatspi.Registry.stop)
+pyatspi.Registry.start()
+
+print("announced:", annunci)
+print("R reads:", repr(r.name))
+if r.name != "17":
+    errori.append("R reads %r, not '17'" % r.name)
+if "17" not in annunci:
+    errori.append("no change of R to '17' was announced")
+for e in errori:
+    print("FAIL:", e)
+if not errori:
+    print("1 passed, 0 failed")
+fine(1 if errori else 0)
