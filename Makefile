@@ -74,9 +74,12 @@ lint: configure
 		> $(BUILD)/clang-tidy.log 2>&1 || { grep -E 'error:' $(BUILD)/clang-tidy.log; exit 1; }
 	@echo "lint: clean"
 
-# docs/schermata.png: the maximized window with the worked example computed.
+# docs/: the maximized window with the worked example computed, on a common
+# screen, at 200 % on a large one, and on an 800 x 600 one.
 screenshot: build
 	scripts/schermata.sh $(BUILD)/app/sonar-passivo docs/schermata.png
+	SCHERMO=2600x1600 QT_SCALE_FACTOR=2 scripts/schermata.sh $(BUILD)/app/sonar-passivo docs/schermata-200.png
+	SCHERMO=800x600 scripts/schermata.sh $(BUILD)/app/sonar-passivo docs/schermata-800x600.png
 
 clean:
 	rm -rf build

@@ -2,14 +2,16 @@
 # A screenshot of the maximized window under Xvfb, with the worked example
 # typed in and computed: docs/schermata.png. Needs the program built
 # (make build); installs Xvfb, a window manager, xdotool and ImageMagick if
-# they are missing.
+# they are missing. SCHERMO sets the screen's size (1600x900 by default);
+# QT_SCALE_FACTOR, if set, reaches the program; XFT_DPI, if set, is the
+# desktop's font DPI (144 is 150 %), as a HiDPI Linux desktop sets it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 programma=${1:-build/default/app/sonar-passivo}
 uscita=${2:-docs/schermata.png}
 
 mancanti=()
-for p in xvfb openbox xdotool imagemagick; do
+for p in xvfb openbox xdotool imagemagick x11-xserver-utils; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mancanti+=("$p")
 done
 if ((${#mancanti[@]})); then
@@ -19,11 +21,12 @@ if ((${#mancanti[@]})); then
 fi
 
 schermo=:$((90 + RANDOM % 100))
-Xvfb "$schermo" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$schermo" -screen 0 "${SCHERMO:-1600x900}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 export DISPLAY=$schermo
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+if [ -n "${XFT_DPI:-}" ]; then echo "Xft.dpi: $XFT_DPI" | xrdb -nocpp -merge; fi
 openbox >/dev/null 2>&1 &
 sleep 0.5
 
