@@ -20,6 +20,13 @@ struct Aspetto {
     Colore sfondo = colori::facciaPulsante;
 };
 
+// What a screen reader gets of a control, beyond what it shows.
+struct Accessibile {
+    std::string nome{};         // what it is called, where no caption says it
+    std::string descrizione{};  // what it tells on request
+    std::string didascaliaDi{}; // a label: the control it captions, named after it
+};
+
 // One control of a form: kind, name, place and size in twips, what it shows.
 struct Controllo {
     TipoControllo tipo;
@@ -29,10 +36,8 @@ struct Controllo {
     std::string testo;             // text or caption
     std::vector<std::string> voci; // list items of a combo box, in order
     Aspetto aspetto;
-    int tab = -1;                       // place in the tab order; -1 takes no focus
-    std::string nomeAccessibile;        // what a screen reader announces, where the caption does not say it
-    std::string descrizioneAccessibile; // what a screen reader tells of it on request
-    std::string didascaliaDi;           // a label: the control it captions, named after it
+    int tab = -1; // place in the tab order; -1 takes no focus
+    Accessibile accessibile;
 };
 
 struct DescrizioneForma {

@@ -256,25 +256,26 @@ void Forma::collegaDidascalie()
 {
     for (const Voce &v : voci_) {
         const Controllo &c = *v.descrizione;
-        if (c.didascaliaDi.empty())
+        if (c.accessibile.didascaliaDi.empty())
             continue;
         auto *didascalia = qobject_cast<QLabel *>(v.widget);
         if (!didascalia)
-            qFatal("%s captions %s but is not a label", c.nome.c_str(), c.didascaliaDi.c_str());
-        didascalia->setBuddy(richiedi(c.didascaliaDi));
+            qFatal("%s captions %s but is not a label", c.nome.c_str(), c.accessibile.didascaliaDi.c_str());
+        didascalia->setBuddy(richiedi(c.accessibile.didascaliaDi));
     }
     // On Linux a screen reader names a combo box after its caption, never
     // after its accessible name: a choice without a caption on the form gets
     // one that is never shown.
     for (const Voce &v : voci_) {
         const Controllo &c = *v.descrizione;
-        if (c.tipo != TipoControllo::ComboBox || c.nomeAccessibile.empty())
+        if (c.tipo != TipoControllo::ComboBox || c.accessibile.nome.empty())
             continue;
-        const bool haDidascalia = std::any_of(voci_.begin(), voci_.end(),
-                                              [&c](const Voce &d) { return d.descrizione->didascaliaDi == c.nome; });
+        const bool haDidascalia = std::any_of(voci_.begin(), voci_.end(), [&c](const Voce &d) {
+            return d.descrizione->accessibile.didascaliaDi == c.nome;
+        });
         if (haDidascalia)
             continue;
-        auto *didascalia = new QLabel(qt(c.nomeAccessibile), superficie_);
+        auto *didascalia = new QLabel(qt(c.accessibile.nome), superficie_);
         didascalia->setObjectName(qt(c.nome) + QStringLiteral("_didascalia"));
         didascalia->setBuddy(v.widget);
         didascalia->hide();
@@ -369,10 +370,10 @@ QWidget *Forma::crea(const Controllo &c)
     w->setObjectName(qt(c.nome));
     if (c.indice >= 0)
         w->setProperty("indice", c.indice);
-    if (!c.nomeAccessibile.empty())
-        w->setAccessibleName(qt(c.nomeAccessibile));
-    if (!c.descrizioneAccessibile.empty())
-        w->setAccessibleDescription(qt(c.descrizioneAccessibile));
+    if (!c.accessibile.nome.empty())
+        w->setAccessibleName(qt(c.accessibile.nome));
+    if (!c.accessibile.descrizione.empty())
+        w->setAccessibleDescription(qt(c.accessibile.descrizione));
     if (c.tab < 0)
         w->setFocusPolicy(Qt::NoFocus);
     applicaStile(c, w);

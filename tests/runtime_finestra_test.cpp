@@ -77,7 +77,7 @@ DescrizioneForma prova()
         {TipoControllo::Shape, "Shape1", 1, 1800, 60, 1500, 1500, "", {}, {}, -1, {}},
         {TipoControllo::Label, "Label1", -1, 150, 150, 120, 195, "x", {}, {.dimensionaAlTesto = true}, 4, {}},
         {TipoControllo::Label, "Label2", -1, 150, 600, 900, 600, "uno  due   tre", {}, {.trasparente = true}, 5, {}},
-        {TipoControllo::TextBox, "Text1", -1, 1200, 150, 735, 285, "", {}, {}, 1, "Casella"},
+        {TipoControllo::TextBox, "Text1", -1, 1200, 150, 735, 285, "", {}, {}, 1, {.nome = "Casella"}},
         {TipoControllo::TextBox, "Text2", -1, 1200, 600, 735, 285, "iniziale", {}, {}, 0, {}},
         {TipoControllo::ComboBox, "Combo1", -1, 2000, 150, 1695, 315, "Scegli", {"Uno", "Due"}, {}, 2, {}},
         {TipoControllo::CommandButton, "Command1", -1, 2000, 600, 975, 315, "Via", {}, {}, 3, {}},
