@@ -154,7 +154,12 @@ public:
     using QScrollArea::QScrollArea;
 
 protected:
-    bool focusNextPrevChild(bool avanti) override { return QWidget::focusNextPrevChild(avanti); }
+    // QScrollArea's own version would scroll to the text cursor; the form
+    // scrolls to the whole control instead.
+    bool focusNextPrevChild(bool avanti) override
+    {
+        return QWidget::focusNextPrevChild(avanti); // NOLINT(bugprone-parent-virtual-call)
+    }
 };
 
 // Far beyond any number, and short enough that a pasted megabyte does not

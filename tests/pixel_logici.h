@@ -11,7 +11,7 @@
 // on a 96 DPI screen would, and still see what a high-DPI screen shows.
 inline QImage inPixelLogici(const QPixmap &presa)
 {
-    const QImage dispositivo = presa.toImage();
+    QImage dispositivo = presa.toImage();
     const qreal rapporto = presa.devicePixelRatio();
     if (rapporto == 1)
         return dispositivo;
