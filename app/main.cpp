@@ -3,6 +3,11 @@
 
 int main(int argc, char **argv)
 {
-    // The window is Italian by design: so are the texts Qt adds to it.
-    return runtime::avvia(argc, argv, QStringLiteral("it"), [] { return std::make_unique<finestra::Form16>(); });
+    const runtime::Programma programma{
+        .nome = QStringLiteral("sonar-passivo"),
+        .desktop = QStringLiteral("sonar-passivo"),
+        // The window is Italian by design: so are the texts Qt adds to it.
+        .lingua = QStringLiteral("it"),
+    };
+    return runtime::avvia(argc, argv, programma, [] { return std::make_unique<finestra::Form16>(); });
 }

@@ -2,7 +2,7 @@
 // propagation choice, read through the window's own conversion: a solution
 // that keeps its invariants, or the typed domain error.
 #include "campi.h"
-#include "conversioni.h"
+#include "ingressi.h"
 #include "grafico.h"
 #include "risolutore.h"
 
@@ -10,16 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dimensione)
 {
-    const auto testi = campi(dati, dimensione, 8);
-    sonar::datisonar d;
-    d.F1 = runtime::testoanumero(testi[0]);
-    d.F2 = runtime::testoanumero(testi[1]);
-    d.SL = runtime::testoanumero(testi[2]);
-    d.NL = runtime::testoanumero(testi[3]);
-    d.DI = runtime::testoanumero(testi[4]);
-    d.d = runtime::testoanumero(testi[5]);
-    d.RC = runtime::testoanumero(testi[6]);
-    d.k = sonar::coeffpropagazione(testi[7]);
+    // One line each: F1, F2, SL, NL, DI, d, RC, the propagation text.
+    const auto t = campi(dati, dimensione, 8);
+    const sonar::datisonar d = sonar::datidaitesti(
+        {.propagazione = t[7], .F1 = t[0], .F2 = t[1], .d = t[5], .RC = t[6], .SL = t[2], .NL = t[3], .DI = t[4]});
 
     sonar::soluzione s;
     try {

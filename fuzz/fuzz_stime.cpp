@@ -18,10 +18,12 @@ void prova(Stimatore stimatore)
     } catch (const sonar::ErroreDominio &) {
         return;
     }
-    if (!stima || stima->vuoto())
+    if (stima.esito != sonar::Stima::Esito::Livello) {
+        VERIFICA(runtime::formatta(stima.valore()).empty());
         return;
-    VERIFICA(stima->numero() && std::isfinite(stima->comeDouble()));
-    VERIFICA(!runtime::formatta(*stima).empty());
+    }
+    VERIFICA(std::isfinite(stima.dB));
+    VERIFICA(!runtime::formatta(stima.valore()).empty());
 }
 
 } // namespace
@@ -39,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
 
     // A guard against 0 gives no result, before anything else is looked at.
     if (F1 == 0 || F2 == 0) {
-        VERIFICA(!sonar::calcolonl(F1, F2, testi[4]));
-        VERIFICA(!sonar::calcoloct(F1, F2, testi[5]));
+        VERIFICA(sonar::calcolonl(F1, F2, testi[4]).esito == sonar::Stima::Esito::Nessuna);
+        VERIFICA(sonar::calcoloct(F1, F2, testi[5]).esito == sonar::Stima::Esito::Nessuna);
     }
     return 0;
 }

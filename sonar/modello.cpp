@@ -1,17 +1,27 @@
 #include "modello.h"
 
+#include <array>
 #include <cmath>
 
 namespace sonar {
 
+namespace {
+
+constexpr std::array<Propagazione, 2> righePropagazione{{
+    {"Sferica", 20},
+    {"Sfer.cil.", 10},
+}};
+
+} // namespace
+
+std::span<const Propagazione> propagazioni() { return righePropagazione; }
+
 int coeffpropagazione(std::string_view propagazione)
 {
-    int k = 0;
-    if (propagazione == "Sferica")
-        k = 20;
-    else if (propagazione == "Sfer.cil.")
-        k = 10;
-    return k == 0 ? 20 : k;
+    for (const Propagazione &riga : righePropagazione)
+        if (riga.testo == propagazione)
+            return riga.k;
+    return 20;
 }
 
 double frequenzacentrale(double F1, double F2)
@@ -23,29 +33,43 @@ double frequenzacentrale(double F1, double F2)
         return 0;
     const double prodotto = F1 * F2;
     if (prodotto < 0)
-        throw ErroreDominio(Causa::BandaSegniOpposti, "f");
-    const double radice = finito(std::sqrt(prodotto), "f");
+        throw ErroreDominio(Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale);
+    const double radice = finito(std::sqrt(prodotto), Grandezza::FrequenzaCentrale);
     return radice / 1000;
 }
+
+double decibel(double k, double x) { return (k * std::log(x)) / std::log(10.0); }
 
 double assorbimento(double f)
 {
     const double f2 = std::pow(f, 2);
-    return finito(((0.1 * f2) / (1 + f2) + (40 * f2) / (4100 + f2)) + (2.75 * f2) / 10000, "alfa");
+    return finito(((0.1 * f2) / (1 + f2) + (40 * f2) / (4100 + f2)) + (2.75 * f2) / 10000, Grandezza::Assorbimento);
 }
 
 namespace {
 
 // d·B/(2·RC) should be positive exactly when the signs of d, B and RC say so;
-// a zero from such operands is an underflow, not a sign fault.
+// a zero from such operands is an underflow, not a sign fault. Otherwise the
+// fault is named as a person would mend it: the band first, then d, then RC.
 void controllaargomentosoglia(double argomento, double d, double B, double RC)
 {
     if (argomento > 0) {
-        finito(argomento, "DT");
+        finito(argomento, Grandezza::SogliaDT);
         return;
     }
     const bool positivoAtteso = d != 0 && B != 0 && ((d > 0) == (B > 0)) == (RC > 0);
-    throw ErroreDominio(positivoAtteso ? Causa::FuoriIntervallo : Causa::ArgomentoSoglia, "DT");
+    Causa causa = Causa::FuoriIntervallo;
+    if (!positivoAtteso) {
+        if (!(B > 0))
+            causa = Causa::BandaNonCrescente;
+        else if (d == 0)
+            causa = Causa::IndiceMancante;
+        else if (d < 0)
+            causa = Causa::IndiceNegativo;
+        else
+            causa = Causa::CostanteNegativa;
+    }
+    throw ErroreDominio(causa, Grandezza::SogliaDT);
 }
 
 } // namespace
@@ -58,29 +82,29 @@ std::optional<grandezzesonar> modellosonar(const datisonar &dati)
     grandezzesonar g;
     const double prodotto = dati.F1 * dati.F2;
     if (prodotto < 0)
-        throw ErroreDominio(Causa::BandaSegniOpposti, "radice");
-    g.radice = finito(std::sqrt(prodotto), "radice");
-    g.B = finito(dati.F2 - dati.F1, "B");
+        throw ErroreDominio(Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale);
+    g.radice = finito(std::sqrt(prodotto), Grandezza::FrequenzaCentrale);
+    g.B = finito(dati.F2 - dati.F1, Grandezza::LarghezzaDiBanda);
     g.f = g.radice / 1000;
     g.alfa = assorbimento(g.f);
 
     const double argomento = (dati.d * g.B) / (2 * dati.RC);
     controllaargomentosoglia(argomento, dati.d, g.B, dati.RC);
-    g.DT = (std::log(argomento) * 5) / std::log(10.0);
+    g.DT = decibel(5, argomento);
 
     if (!(g.B > 0))
-        throw ErroreDominio(Causa::BandaNonCrescente, "diecilogB");
-    g.diecilogB = (std::log(g.B) * 10) / std::log(10.0);
+        throw ErroreDominio(Causa::BandaNonCrescente, Grandezza::LarghezzaDiBanda);
+    g.diecilogB = decibel(10, g.B);
 
-    g.FOM = finito((((dati.SL + dati.DI) - dati.NL) - g.DT) + g.diecilogB, "FOM");
+    g.FOM = finito((((dati.SL + dati.DI) - dati.NL) - g.DT) + g.diecilogB, Grandezza::FiguraDiMerito);
     return g;
 }
 
 double attenuazione(double r, int k, double alfa)
 {
     if (!(r > 0))
-        throw ErroreDominio(Causa::DistanzaNonPositiva, "TL");
-    return (60 + (k * std::log(r)) / std::log(10.0)) + alfa * r;
+        throw ErroreDominio(Causa::DistanzaNonPositiva, Grandezza::Attenuazione);
+    return (60 + decibel(k, r)) + alfa * r;
 }
 
 } // namespace sonar

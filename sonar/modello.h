@@ -3,6 +3,7 @@
 #include "errore.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace sonar {
@@ -30,12 +31,26 @@ struct grandezzesonar {
     double FOM = 0;       // figure of merit, dB
 };
 
-// 10 for "Sfer.cil.", 20 for "Sferica" and for any other text.
+// A spreading law as the propagation choice lists it: its text and its
+// coefficient k.
+struct Propagazione {
+    std::string_view testo;
+    int k;
+};
+// Spherical (k = 20) and spherical-cylindrical (k = 10), in the choice's order.
+std::span<const Propagazione> propagazioni();
+
+// The k of the law of that text; 20 for any other text.
 int coeffpropagazione(std::string_view propagazione);
 
 // √(F1·F2) / 1000, kHz; 0 when either edge is 0. Throws ErroreDominio when
 // F1·F2 is negative or too large.
 double frequenzacentrale(double F1, double F2);
+
+// k·log10 x formed as k·ln x / ln 10, in this order: the worked values are
+// the results of exactly these roundings. DT, 10·log10 B, the spreading loss,
+// the estimators' frequency term and DI are all this step.
+double decibel(double k, double x);
 
 // Thorp's absorption, dB/km for f in kHz, without the constant term.
 double assorbimento(double f);

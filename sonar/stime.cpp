@@ -10,13 +10,7 @@ namespace sonar {
 
 namespace {
 
-struct Riga {
-    std::string_view testo;
-    double valore;
-};
-
-// Correction added to 55 − L, in the order the choice lists them.
-constexpr std::array<Riga, 6> statiDelMare{{
+constexpr std::array<Riga, 6> righeStatiDelMare{{
     {"SS=0", -10.8},
     {"SS=1/2", -4.7},
     {"SS=1", 0},
@@ -25,15 +19,14 @@ constexpr std::array<Riga, 6> statiDelMare{{
     {"SS=6", 15},
 }};
 
-// Source level at 1 kHz.
-constexpr std::array<Riga, 4> velocita{{
+constexpr std::array<Riga, 4> righeVelocita{{
     {"10 nodi", 127.5},
     {"15 nodi", 138},
     {"20 nodi", 145.4},
     {"25 nodi", 151.4},
 }};
 
-const Riga *cerca(auto const &tabella, std::string_view testo)
+const Riga *cerca(std::span<const Riga> tabella, std::string_view testo)
 {
     for (const Riga &riga : tabella)
         if (riga.testo == testo)
@@ -45,51 +38,56 @@ const Riga *cerca(auto const &tabella, std::string_view testo)
 // octave: m·log2 f, formed as 20·log10(f^(m / 20·log10 2)).
 double terminefrequenza(double f, double m)
 {
-    const double s = (std::log(2.0) * 20) / std::log(10.0);
+    const double s = decibel(20, 2.0);
     const double p = m / s;
-    return finito((std::log(std::pow(f, p)) * 20) / std::log(10.0), "L");
+    return finito(decibel(20, std::pow(f, p)), Grandezza::TermineDiFrequenza);
 }
 
+Stima livello(double dB) { return {Stima::Esito::Livello, dB}; }
+
 } // namespace
+
+std::span<const Riga> statiDelMare() { return righeStatiDelMare; }
+std::span<const Riga> velocita() { return righeVelocita; }
 
 Stima calcolonl(double F1, double F2, std::string_view statoDelMare)
 {
     const double f = frequenzacentrale(F1, F2);
     if (f == 0)
-        return std::nullopt;
+        return {};
     const double L = terminefrequenza(f, 5);
-    const Riga *riga = cerca(statiDelMare, statoDelMare);
+    const Riga *riga = cerca(righeStatiDelMare, statoDelMare);
     if (!riga)
-        return runtime::Valore();
-    return runtime::Valore((55 - L) + riga->valore);
+        return {Stima::Esito::Vuota};
+    return livello((55 - L) + riga->valore);
 }
 
 Stima calcoloct(double F1, double F2, std::string_view testoVelocita)
 {
     const double f = frequenzacentrale(F1, F2);
     if (f == 0)
-        return std::nullopt;
+        return {};
     const double L = terminefrequenza(f, 6.67);
-    const Riga *riga = cerca(velocita, testoVelocita);
+    const Riga *riga = cerca(righeVelocita, testoVelocita);
     if (!riga)
-        return runtime::Valore();
-    return runtime::Valore(riga->valore - L);
+        return {Stima::Esito::Vuota};
+    return livello(riga->valore - L);
 }
 
 Stima calcologuad(double F1, double F2, double D, double H)
 {
     const double f = frequenzacentrale(F1, F2);
     if (D == 0 || H == 0 || f == 0)
-        return std::nullopt;
-    const double lambda = finito(1.53 / f, "lambda");
-    const double a = finito(12.56 * (D / 100), "DI");
-    const double b = finito(a * (H / 100), "DI");
+        return {};
+    const double lambda = finito(1.53 / f, Grandezza::LunghezzaDOnda);
+    const double a = finito(12.56 * (D / 100), Grandezza::IndiceDiDirettivita);
+    const double b = finito(a * (H / 100), Grandezza::IndiceDiDirettivita);
     if (b < 0)
-        throw ErroreDominio(Causa::DimensioniSegniOpposti, "DI");
+        throw ErroreDominio(Causa::DimensioniSegniOpposti, Grandezza::IndiceDiDirettivita);
     const double rapporto = b / std::pow(lambda, 2);
     if (!(rapporto > 0))
-        throw ErroreDominio(Causa::FuoriIntervallo, "DI");
-    return runtime::Valore(finito((std::log(finito(rapporto, "DI")) * 10) / std::log(10.0), "DI"));
+        throw ErroreDominio(Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita);
+    return livello(finito(decibel(10, finito(rapporto, Grandezza::IndiceDiDirettivita)), Grandezza::IndiceDiDirettivita));
 }
 
 } // namespace sonar

@@ -3,21 +3,39 @@
 #include "errore.h"
 #include "valore.h"
 
-#include <optional>
+#include <span>
 #include <string_view>
 
 namespace sonar {
 
-// Each estimator gives no result (a guard against 0 stopped it: the window
-// changes nothing), the empty value (the choice text matched no row) or a
-// level in dB. Inputs outside the domain throw ErroreDominio.
-using Stima = std::optional<runtime::Valore>;
+// What an estimator gives: no result (a guard against 0 stopped it: the
+// window changes nothing), the empty value (the choice text matched no row:
+// the window writes it like a number) or a level in dB.
+struct Stima {
+    enum class Esito { Nessuna, Vuota, Livello };
+    Esito esito = Esito::Nessuna;
+    double dB = 0; // when esito is Livello
 
-// Noise level from the sea state ("SS=0" ... "SS=6"), falling 5 dB per octave.
+    // The value the window formats: empty, or the level.
+    runtime::Valore valore() const { return esito == Esito::Livello ? runtime::Valore(dB) : runtime::Valore(); }
+};
+
+// One row of a choice's table: the text the choice shows and its number.
+struct Riga {
+    std::string_view testo;
+    double valore;
+};
+
+// The sea states "SS=0" … "SS=6" with the correction added to 55 − L, and
+// the target speeds "10 nodi" … "25 nodi" with the source level at 1 kHz, in
+// the order the choices list them.
+std::span<const Riga> statiDelMare();
+std::span<const Riga> velocita();
+
+// Noise level from the sea state, falling 5 dB per octave.
 Stima calcolonl(double F1, double F2, std::string_view statoDelMare);
 
-// Target source level from its speed ("10 nodi" ... "25 nodi"), falling
-// 6.67 dB per octave.
+// Target source level from its speed, falling 6.67 dB per octave.
 Stima calcoloct(double F1, double F2, std::string_view velocita);
 
 // Directivity index of a plane D × H array, D and H in cm. Never empty.

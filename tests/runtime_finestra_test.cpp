@@ -2,6 +2,7 @@
 #include "forma.h"
 #include "pixel_logici.h"
 #include "raster.h"
+#include "tasti.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

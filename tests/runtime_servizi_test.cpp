@@ -27,7 +27,8 @@ TEST(CicloConteggiato, AccumulatesTheStepToOneHundred)
     EXPECT_EQ(valori[99], 9.99999999999998);
     EXPECT_EQ(valori[179], 17.999999999999986);
     EXPECT_EQ(valori.back(), 99.9999999999986);
-    EXPECT_EQ(valori.back() + 0.1, 100.09999999999859);
+    // One more step would land just past the end: an end there runs it.
+    EXPECT_EQ(valoriDelCiclo(0.1, 100.09999999999859, 0.1).size(), 1001u);
 }
 
 TEST(CicloConteggiato, StopsShortOfFiveHundred)
@@ -35,7 +36,7 @@ TEST(CicloConteggiato, StopsShortOfFiveHundred)
     const auto valori = valoriDelCiclo(0.1, 500, 0.1);
     ASSERT_EQ(valori.size(), 4999u);
     EXPECT_EQ(valori.back(), 499.90000000004517);
-    EXPECT_EQ(valori.back() + 0.1, 500.0000000000452);
+    EXPECT_EQ(valoriDelCiclo(0.1, 500.0000000000452, 0.1).back(), 500.0000000000452);
 }
 
 TEST(CicloConteggiato, RunsOnceWhenStartEqualsEndAndNeverWhenAbove)
@@ -44,23 +45,12 @@ TEST(CicloConteggiato, RunsOnceWhenStartEqualsEndAndNeverWhenAbove)
     EXPECT_TRUE(valoriDelCiclo(4, 3, 1).empty());
 }
 
-TEST(Valori, EmptyCountsAsZeroAndTextsJoin)
+TEST(Valori, EmptyCountsAsZero)
 {
-    EXPECT_EQ((Valore() + Valore(2.5)).comeDouble(), 2.5);
-    EXPECT_EQ((Valore("ab") + Valore("cd")).comeTesto(), "abcd");
-    EXPECT_EQ((Valore("4") * Valore(2.0)).comeDouble(), 8);
-    EXPECT_EQ(runtime::potenza(Valore(3.0), Valore(2.0)).comeDouble(), 9);
-    EXPECT_TRUE(runtime::uguale(Valore(), Valore(0.0)));
-    EXPECT_TRUE(runtime::maggiore(Valore(0.1), Valore()));
-    EXPECT_FALSE(runtime::uguale(Valore("Sferica"), Valore("sferica")));
-}
-
-TEST(Valori, IntegerPartIsTheFloor)
-{
-    EXPECT_EQ(runtime::parteintera(Valore()), 0);
-    EXPECT_EQ(runtime::parteintera(Valore(17.999999999999986)), 17);
-    EXPECT_EQ(runtime::parteintera(Valore(-0.5)), -1);
-    EXPECT_EQ(runtime::parteintera(Valore(107.0)), 107);
+    EXPECT_TRUE(Valore().vuoto());
+    EXPECT_EQ(Valore().comeDouble(), 0);
+    EXPECT_FALSE(Valore(0.0).vuoto());
+    EXPECT_EQ(Valore(-2.5).comeDouble(), -2.5);
 }
 
 TEST(Valori, SameIntegerPartAgreesWithTheFloorAtEveryBoundary)

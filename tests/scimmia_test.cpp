@@ -1,8 +1,11 @@
 // A monkey on Form16: thousands of random actions with fixed seeds (keys,
 // pasted texts of every kind, texts typed into the choices, clicks, Tab),
 // each checked against what the computations say it may do.
+#include "controlli.h"
 #include "conversioni.h"
 #include "form16.h"
+#include "ingressi.h"
+#include "registro.h"
 #include "risolutore.h"
 #include "stime.h"
 
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <random>
@@ -25,17 +29,10 @@ using finestra::Form16;
 
 namespace {
 
-class Registro : public finestra::Segnalazione {
-public:
-    void errore(QWidget *, const std::string &testo) override { messaggi.push_back(testo); }
-    std::vector<std::string> messaggi;
-};
+namespace c = finestra::controlli;
+using Nome = c::Nome;
 
-const char *const caselle[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text11", "Text12"};
-const char *const scelte[] = {"Combo1", "Combo2", "Combo3"};
-const char *const pulsanti[] = {"Command1", "Command2", "Command3", "Command4", "Command5"};
-
-using Ingressi = std::map<std::string, std::string>;
+using Ingressi = std::map<std::string, std::string, std::less<>>;
 
 class Scimmia : public testing::TestWithParam<unsigned> {
 protected:
@@ -53,18 +50,24 @@ protected:
     {
         return v[a(N)];
     }
+    template <typename T, std::size_t N>
+    const T &uno(const std::array<T, N> &v)
+    {
+        return v[a(N)];
+    }
 
     Ingressi ingressi() const
     {
         Ingressi i;
-        for (const char *n : caselle)
-            i[n] = form->Text(n);
-        for (const char *n : scelte)
-            i[n] = form->Text(n);
+        for (const Nome n : c::caselle)
+            i[std::string(n)] = form->Text(n);
+        for (const Nome n : c::scelte)
+            i[std::string(n)] = form->Text(n);
         return i;
     }
 
-    double numero(const Ingressi &i, const char *n) const { return runtime::testoanumero(i.at(n)); }
+    static const std::string &testo(const Ingressi &i, Nome n) { return i.find(n)->second; }
+    static double numero(const Ingressi &i, Nome n) { return runtime::testoanumero(testo(i, n)); }
 
     // A text as a person might paste it.
     QString testoIncollato()
@@ -106,7 +109,7 @@ protected:
     // Each action returns the inputs it may change.
     std::set<std::string> premiTasto()
     {
-        const char *nome = uno(caselle);
+        const Nome nome = uno(c::caselle);
         auto *casella = qobject_cast<QLineEdit *>(form->controllo(nome));
         struct Tasto {
             Qt::Key tasto;
@@ -146,12 +149,12 @@ protected:
         if (t.mod & Qt::ControlModifier) {
             EXPECT_EQ(dopo, prima) << nome << ": Ctrl combinations are discarded";
         }
-        return {nome};
+        return {std::string(nome)};
     }
 
     std::set<std::string> incolla()
     {
-        const char *nome = uno(caselle);
+        const Nome nome = uno(c::caselle);
         auto *casella = qobject_cast<QLineEdit *>(form->controllo(nome));
         const QString testo = testoIncollato();
         QApplication::clipboard()->setText(testo);
@@ -163,7 +166,7 @@ protected:
             // Unfiltered, up to the boxes' length limit.
             EXPECT_EQ(casella->text(), testo.left(32767)) << nome << ": pasted text is not filtered";
         }
-        return {nome};
+        return {std::string(nome)};
     }
 
     std::set<std::string> scriviScelta()
@@ -171,7 +174,7 @@ protected:
         static const char *const testi[] = {"Sferica", "Sfer.cil.", "sferica",    "Propagazione", "SS=0",
                                             "SS=1/2",  "SS=6",      "SS=3",       "15 nodi",      "25 nodi",
                                             "10",      "",          "\xc3\xa8 x", "Sfer.cil"};
-        const char *nome = uno(scelte);
+        const Nome nome = uno(c::scelte);
         auto *combo = qobject_cast<QComboBox *>(form->controllo(nome));
         if (a(3))
             combo->lineEdit()->selectAll();
@@ -179,22 +182,22 @@ protected:
             QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
         if (a(4) == 0)
             QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-        return {nome};
+        return {std::string(nome)};
     }
 
     // Now and then the person types the worked example, so that the random
     // actions that follow start from data that compute.
     std::set<std::string> esempio()
     {
-        static const char *const valori[][2] = {{"Text1", "8000"}, {"Text2", "15000"}, {"Text3", "112"},
-                                                {"Text4", "48"},   {"Text5", "24.5"},  {"Text6", "1"},
-                                                {"Text8", "2"},    {"Text11", "100"},  {"Text12", "50"}};
+        static const std::pair<Nome, const char *> valori[] = {
+            {c::F1, "8000"}, {c::F2, "15000"}, {c::SL, "112"}, {c::NL, "48"}, {c::DI, "24.5"},
+            {c::RC, "1"},    {c::d, "2"},      {c::D, "100"},  {c::H, "50"}};
         std::set<std::string> cambiano;
         for (const auto &[nome, valore] : valori) {
             auto *casella = qobject_cast<QLineEdit *>(form->controllo(nome));
             casella->selectAll();
             QTest::keyClicks(casella, QString::fromLatin1(valore));
-            cambiano.insert(nome);
+            cambiano.insert(std::string(nome));
         }
         return cambiano;
     }
@@ -209,9 +212,9 @@ protected:
     // A click, with what the computations say it must do.
     std::set<std::string> clicca()
     {
-        const std::string nome = uno(pulsanti);
+        const Nome nome = uno(c::pulsanti);
         const Ingressi i = ingressi();
-        const std::string R = form->Caption("Label12");
+        const std::string R = form->Caption(c::R);
         const std::size_t messaggi = registro->messaggi.size();
         bool fuoriDominio = false;
         std::optional<std::string> atteso; // what the result controls must then hold
@@ -219,49 +222,49 @@ protected:
         const auto stima = [&](auto stimatore) {
             try {
                 const sonar::Stima s = stimatore();
-                if (s)
-                    atteso = runtime::formatta(*s);
+                if (s.esito != sonar::Stima::Esito::Nessuna)
+                    atteso = runtime::formatta(s.valore());
             } catch (const sonar::ErroreDominio &) {
                 fuoriDominio = true;
             }
         };
-        const double F1 = numero(i, "Text1"), F2 = numero(i, "Text2");
-        if (nome == "Command1") {
-            sonar::datisonar d;
-            d.k = sonar::coeffpropagazione(i.at("Combo1"));
-            d.F1 = F1, d.F2 = F2, d.d = numero(i, "Text8"), d.RC = numero(i, "Text6");
-            d.SL = numero(i, "Text3"), d.NL = numero(i, "Text4"), d.DI = numero(i, "Text5");
+        const double F1 = numero(i, c::F1), F2 = numero(i, c::F2);
+        if (nome == c::calcolo) {
+            const sonar::datisonar d = sonar::datidaitesti({testo(i, c::propagazione), testo(i, c::F1),
+                                                            testo(i, c::F2), testo(i, c::d), testo(i, c::RC),
+                                                            testo(i, c::SL), testo(i, c::NL), testo(i, c::DI)});
             try {
                 const sonar::soluzione s = sonar::risolvidistanza(d);
                 atteso = s.valida ? std::to_string(s.R) : R;
             } catch (const sonar::ErroreDominio &) {
                 fuoriDominio = true;
             }
-        } else if (nome == "Command3") {
-            stima([&] { return sonar::calcolonl(F1, F2, i.at("Combo2")); });
-            cambiano = {"Text4"};
-        } else if (nome == "Command2") {
-            stima([&] { return sonar::calcoloct(F1, F2, i.at("Combo3")); });
-            cambiano = {"Text3"};
-        } else if (nome == "Command4") {
-            stima([&] { return sonar::calcologuad(F1, F2, numero(i, "Text11"), numero(i, "Text12")); });
-            cambiano = {"Text5"};
+        } else if (nome == c::calcoloNL) {
+            stima([&] { return sonar::calcolonl(F1, F2, testo(i, c::statoDelMare)); });
+            cambiano = {std::string(c::NL)};
+        } else if (nome == c::calcoloSL) {
+            stima([&] { return sonar::calcoloct(F1, F2, testo(i, c::velocita)); });
+            cambiano = {std::string(c::SL)};
+        } else if (nome == c::calcoloDI) {
+            stima([&] { return sonar::calcologuad(F1, F2, numero(i, c::D), numero(i, c::H)); });
+            cambiano = {std::string(c::DI)};
         } else {
-            cambiano = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text8", "Text11", "Text12"};
+            for (const Nome svuotata : c::svuotateDaReset)
+                cambiano.insert(std::string(svuotata));
         }
 
         QTest::mouseClick(qobject_cast<QPushButton *>(form->controllo(nome)), Qt::LeftButton);
 
         EXPECT_EQ(registro->messaggi.size(), messaggi + (fuoriDominio ? 1 : 0))
             << nome << ": a message exactly when the computation leaves its domain";
-        if (nome == "Command1") {
-            EXPECT_EQ(form->Caption("Label12"), fuoriDominio ? R : *atteso);
-        } else if (nome == "Command5") {
-            for (const auto &c : cambiano)
-                EXPECT_EQ(form->Text(c), "") << c;
-            EXPECT_EQ(form->Caption("Label12"), "");
+        if (nome == c::calcolo) {
+            EXPECT_EQ(form->Caption(c::R), fuoriDominio ? R : *atteso);
+        } else if (nome == c::reset) {
+            for (const auto &casella : cambiano)
+                EXPECT_EQ(form->Text(casella), "") << casella;
+            EXPECT_EQ(form->Caption(c::R), "");
         } else if (atteso) {
-            EXPECT_EQ(form->Text(cambiano.begin()->c_str()), *atteso) << nome;
+            EXPECT_EQ(form->Text(*cambiano.begin()), *atteso) << nome;
         }
         return cambiano;
     }
@@ -270,15 +273,15 @@ protected:
     {
         static const std::regex intero(R"(\d+)");
         static const std::regex unaDecimale(R"(-?([1-9]\d*)?\.[1-9]?)");
-        const std::string R = form->Caption("Label12");
+        const std::string R = form->Caption(c::R);
         EXPECT_TRUE(R.empty() || std::regex_match(R, intero)) << '"' << R << '"';
-        for (const char *stima : {"Label19", "Label25", "Label29"}) {
+        for (const Nome stima : {c::stimaSL, c::stimaNL, c::stimaDI}) {
             const std::string t = form->Caption(stima);
             EXPECT_TRUE(t.empty() || std::regex_match(t, unaDecimale)) << stima << " \"" << t << '"';
         }
     }
 
-    std::shared_ptr<Registro> registro = std::make_shared<Registro>();
+    std::shared_ptr<RegistroMessaggi> registro = std::make_shared<RegistroMessaggi>();
     std::unique_ptr<Form16> form;
     std::mt19937 caso;
 };

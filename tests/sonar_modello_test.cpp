@@ -93,6 +93,7 @@ struct FuoriDominio {
     const char *nome;
     void (*modifica)(datisonar &);
     Causa causa;
+    Grandezza grandezza;
 };
 
 void PrintTo(const FuoriDominio &riga, std::ostream *os) { *os << riga.nome; }
@@ -108,6 +109,7 @@ TEST_P(ModelloFuoriDominio, ReportsWhichQuantityFailed)
         FAIL() << "no domain error";
     } catch (const ErroreDominio &e) {
         EXPECT_EQ(e.causa(), GetParam().causa) << e.what();
+        EXPECT_EQ(e.grandezza(), GetParam().grandezza) << e.what();
     }
 }
 
@@ -117,22 +119,22 @@ constexpr double infinito = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Casi, ModelloFuoriDominio,
     testing::Values(
-        FuoriDominio{"OppositeBandEdges", [](datisonar &x) { x.F1 = -8000; }, Causa::BandaSegniOpposti},
-        FuoriDominio{"EmptyD", [](datisonar &x) { x.d = 0; }, Causa::ArgomentoSoglia},
-        FuoriDominio{"NegativeD", [](datisonar &x) { x.d = -2; }, Causa::ArgomentoSoglia},
-        FuoriDominio{"NegativeRC", [](datisonar &x) { x.RC = -1; }, Causa::ArgomentoSoglia},
-        FuoriDominio{"F2EqualsF1", [](datisonar &x) { x.F2 = x.F1; }, Causa::ArgomentoSoglia},
-        FuoriDominio{"F2BelowF1", [](datisonar &x) { x.F2 = 7000; }, Causa::ArgomentoSoglia},
+        FuoriDominio{"OppositeBandEdges", [](datisonar &x) { x.F1 = -8000; }, Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
+        FuoriDominio{"EmptyD", [](datisonar &x) { x.d = 0; }, Causa::IndiceMancante, Grandezza::SogliaDT},
+        FuoriDominio{"NegativeD", [](datisonar &x) { x.d = -2; }, Causa::IndiceNegativo, Grandezza::SogliaDT},
+        FuoriDominio{"NegativeRC", [](datisonar &x) { x.RC = -1; }, Causa::CostanteNegativa, Grandezza::SogliaDT},
+        FuoriDominio{"F2EqualsF1", [](datisonar &x) { x.F2 = x.F1; }, Causa::BandaNonCrescente, Grandezza::SogliaDT},
+        FuoriDominio{"F2BelowF1", [](datisonar &x) { x.F2 = 7000; }, Causa::BandaNonCrescente, Grandezza::SogliaDT},
         // d and B both negative keep the DT argument positive: the bandwidth's
         // own logarithm then fails.
-        FuoriDominio{"F2BelowF1WithNegativeD", [](datisonar &x) { x.F2 = 7000; x.d = -2; }, Causa::BandaNonCrescente},
-        FuoriDominio{"HugeSourceLevel", [](datisonar &x) { x.SL = infinito; }, Causa::FuoriIntervallo},
-        FuoriDominio{"HugeBandProduct", [](datisonar &x) { x.F1 = 1e200; x.F2 = 2e200; }, Causa::FuoriIntervallo},
-        FuoriDominio{"HugeF2", [](datisonar &x) { x.F2 = infinito; }, Causa::FuoriIntervallo},
-        FuoriDominio{"HugeD", [](datisonar &x) { x.d = 1e308; }, Causa::FuoriIntervallo},
-        FuoriDominio{"TinyRC", [](datisonar &x) { x.RC = 1e-320; }, Causa::FuoriIntervallo},
-        FuoriDominio{"TinyDUnderflows", [](datisonar &x) { x.d = 1e-320; x.RC = 1e300; }, Causa::FuoriIntervallo},
-        FuoriDominio{"LevelsOverflowTheSum", [](datisonar &x) { x.SL = 1e308; x.DI = 1e308; }, Causa::FuoriIntervallo}),
+        FuoriDominio{"F2BelowF1WithNegativeD", [](datisonar &x) { x.F2 = 7000; x.d = -2; }, Causa::BandaNonCrescente, Grandezza::LarghezzaDiBanda},
+        FuoriDominio{"HugeSourceLevel", [](datisonar &x) { x.SL = infinito; }, Causa::FuoriIntervallo, Grandezza::FiguraDiMerito},
+        FuoriDominio{"HugeBandProduct", [](datisonar &x) { x.F1 = 1e200; x.F2 = 2e200; }, Causa::FuoriIntervallo, Grandezza::FrequenzaCentrale},
+        FuoriDominio{"HugeF2", [](datisonar &x) { x.F2 = infinito; }, Causa::FuoriIntervallo, Grandezza::FrequenzaCentrale},
+        FuoriDominio{"HugeD", [](datisonar &x) { x.d = 1e308; }, Causa::FuoriIntervallo, Grandezza::SogliaDT},
+        FuoriDominio{"TinyRC", [](datisonar &x) { x.RC = 1e-320; }, Causa::FuoriIntervallo, Grandezza::SogliaDT},
+        FuoriDominio{"TinyDUnderflows", [](datisonar &x) { x.d = 1e-320; x.RC = 1e300; }, Causa::FuoriIntervallo, Grandezza::SogliaDT},
+        FuoriDominio{"LevelsOverflowTheSum", [](datisonar &x) { x.SL = 1e308; x.DI = 1e308; }, Causa::FuoriIntervallo, Grandezza::FiguraDiMerito}),
     [](const auto &info) { return std::string(info.param.nome); });
 // clang-format on
 

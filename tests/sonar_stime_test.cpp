@@ -11,13 +11,15 @@ using namespace sonar;
 
 namespace {
 
-std::string unaDecimale(const Stima &s) { return runtime::formatta(*s); }
+std::string unaDecimale(const Stima &s) { return runtime::formatta(s.valore()); }
 
 double livello(const Stima &s)
 {
-    EXPECT_TRUE(s && s->numero());
-    return s->comeDouble();
+    EXPECT_EQ(s.esito, Stima::Esito::Livello);
+    return s.dB;
 }
+
+bool nessuna(const Stima &s) { return s.esito == Stima::Esito::Nessuna; }
 
 struct Riga {
     const char *scelta;
@@ -74,23 +76,21 @@ TEST(Stime, ChoiceTextThatMatchesNoRowGivesEmpty)
 {
     for (const char *testo : {"ss=0", " SS=0", "SS=0 ", "SS=3", "SS=5", "", "Propagazione"}) {
         const Stima s = calcolonl(8000, 15000, testo);
-        ASSERT_TRUE(s) << testo;
-        EXPECT_TRUE(s->vuoto()) << testo;
-        EXPECT_EQ(runtime::formatta(*s), "");
+        EXPECT_EQ(s.esito, Stima::Esito::Vuota) << testo;
+        EXPECT_EQ(runtime::formatta(s.valore()), "");
     }
     for (const char *testo : {"10 Nodi", "10", "15nodi", ""}) {
         const Stima s = calcoloct(8000, 15000, testo);
-        ASSERT_TRUE(s) << testo;
-        EXPECT_TRUE(s->vuoto()) << testo;
+        EXPECT_EQ(s.esito, Stima::Esito::Vuota) << testo;
     }
 }
 
 TEST(Stime, ZeroBandEdgeGivesNoResult)
 {
-    EXPECT_FALSE(calcolonl(0, 15000, "SS=0"));
-    EXPECT_FALSE(calcolonl(8000, 0, "SS=0"));
-    EXPECT_FALSE(calcoloct(0, 0, "10 nodi"));
-    EXPECT_FALSE(calcologuad(0, 15000, 100, 50));
+    EXPECT_TRUE(nessuna(calcolonl(0, 15000, "SS=0")));
+    EXPECT_TRUE(nessuna(calcolonl(8000, 0, "SS=0")));
+    EXPECT_TRUE(nessuna(calcoloct(0, 0, "10 nodi")));
+    EXPECT_TRUE(nessuna(calcologuad(0, 15000, 100, 50)));
 }
 
 TEST(Stime, ZeroBandEdgeGivesNoResultEvenBesideAnEdgeBeyondTheDoubleRange)
@@ -98,9 +98,9 @@ TEST(Stime, ZeroBandEdgeGivesNoResultEvenBesideAnEdgeBeyondTheDoubleRange)
     // Found by fuzzing: a 400-digit F1 (infinity) with an empty F2 made
     // F1·F2 no number at all, and the estimate failed instead of stopping.
     constexpr double infinito = std::numeric_limits<double>::infinity();
-    EXPECT_FALSE(calcolonl(infinito, 0, "SS=0"));
-    EXPECT_FALSE(calcoloct(0, -infinito, "10 nodi"));
-    EXPECT_FALSE(calcologuad(infinito, 0, 100, 50));
+    EXPECT_TRUE(nessuna(calcolonl(infinito, 0, "SS=0")));
+    EXPECT_TRUE(nessuna(calcoloct(0, -infinito, "10 nodi")));
+    EXPECT_TRUE(nessuna(calcologuad(infinito, 0, 100, 50)));
     EXPECT_EQ(frequenzacentrale(infinito, 0), 0);
 }
 
@@ -141,14 +141,15 @@ TEST(Stime, DirectivityScalesWithArrayAndFrequency)
 
 TEST(Stime, ZeroDimensionGivesNoResult)
 {
-    EXPECT_FALSE(calcologuad(8000, 15000, 0, 50));
-    EXPECT_FALSE(calcologuad(8000, 15000, 100, 0));
+    EXPECT_TRUE(nessuna(calcologuad(8000, 15000, 0, 50)));
+    EXPECT_TRUE(nessuna(calcologuad(8000, 15000, 100, 0)));
 }
 
 struct FuoriDominio {
     const char *nome;
     Stima (*stima)();
     Causa causa;
+    Grandezza grandezza;
 };
 
 void PrintTo(const FuoriDominio &riga, std::ostream *os) { *os << riga.nome; }
@@ -162,6 +163,7 @@ TEST_P(StimeFuoriDominio, ReportsWhichQuantityFailed)
         FAIL() << "no domain error";
     } catch (const ErroreDominio &e) {
         EXPECT_EQ(e.causa(), GetParam().causa) << e.what();
+        EXPECT_EQ(e.grandezza(), GetParam().grandezza) << e.what();
     }
 }
 
@@ -170,19 +172,19 @@ constexpr double infinito = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Casi, StimeFuoriDominio,
     testing::Values(
-        FuoriDominio{"NoiseOppositeBand", [] { return calcolonl(-8000, 15000, "SS=0"); }, Causa::BandaSegniOpposti},
+        FuoriDominio{"NoiseOppositeBand", [] { return calcolonl(-8000, 15000, "SS=0"); }, Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
         FuoriDominio{"NoiseOppositeBandUnknownState", [] { return calcolonl(-8000, 15000, "x"); },
-                     Causa::BandaSegniOpposti},
-        FuoriDominio{"SourceOppositeBand", [] { return calcoloct(8000, -15000, "10 nodi"); }, Causa::BandaSegniOpposti},
+                     Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
+        FuoriDominio{"SourceOppositeBand", [] { return calcoloct(8000, -15000, "10 nodi"); }, Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
         // The centre frequency comes before the zero tests of D and H.
         FuoriDominio{"DirectivityOppositeBandZeroD", [] { return calcologuad(-8000, 15000, 0, 50); },
-                     Causa::BandaSegniOpposti},
+                     Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
         FuoriDominio{"DirectivityNegativeArea", [] { return calcologuad(8000, 15000, -100, 50); },
-                     Causa::DimensioniSegniOpposti},
-        FuoriDominio{"HugeBandEdge", [] { return calcolonl(infinito, 15000, "SS=0"); }, Causa::FuoriIntervallo},
-        FuoriDominio{"HugeArray", [] { return calcologuad(8000, 15000, 1e308, 1e308); }, Causa::FuoriIntervallo},
+                     Causa::DimensioniSegniOpposti, Grandezza::IndiceDiDirettivita},
+        FuoriDominio{"HugeBandEdge", [] { return calcolonl(infinito, 15000, "SS=0"); }, Causa::FuoriIntervallo, Grandezza::FrequenzaCentrale},
+        FuoriDominio{"HugeArray", [] { return calcologuad(8000, 15000, 1e308, 1e308); }, Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita},
         FuoriDominio{"TinyBandMakesWavelengthOverflow", [] { return calcologuad(1e-160, 1e-160, 100, 50); },
-                     Causa::FuoriIntervallo}),
+                     Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace

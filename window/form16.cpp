@@ -1,8 +1,10 @@
 #include "form16.h"
 
+#include "controlli.h"
 #include "conversioni.h"
 #include "grafico.h"
 #include "immagini.h"
+#include "ingressi.h"
 #include "layout.h"
 #include "messaggi.h"
 #include "risolutore.h"
@@ -10,7 +12,6 @@
 #include "testo.h"
 
 #include <QIcon>
-#include <QMessageBox>
 #include <QPixmap>
 
 #include <charconv>
@@ -51,11 +52,6 @@ std::string descrizioneGrafico(const sonar::soluzione *s)
            unDecimale(s->tltrovato) + " dB.";
 }
 
-void SegnalazioneModale::errore(QWidget *finestra, const std::string &testo)
-{
-    QMessageBox::warning(finestra, QStringLiteral("SONAR PASSIVO"), QString::fromStdString(testo));
-}
-
 void filtrotasti(int &KeyAscii)
 {
     const std::string ammessi = "-+.0123456789" + runtime::carattere(8);
@@ -71,25 +67,19 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     for (const int lato : {16, 32, 48, 64, 128})
         icona.addPixmap(QPixmap::fromImage(sottomarino::icona(lato)));
     setWindowIcon(icona);
-    impostaImmagine("Picture3", roc::dimensione(), roc::disegna);
-    impostaImmagine("Picture1", sottomarino::dimensione(), sottomarino::disegna);
+    impostaImmagine(controlli::curveROC, roc::dimensione(), roc::disegna);
+    impostaImmagine(controlli::sottomarino, sottomarino::dimensione(), sottomarino::disegna);
     descriviGrafico(nullptr);
 
     alPaint([this] { Form_Paint(); });
-    alClick("Command1", [this] { Command1_Click(); });
-    alClick("Command5", [this] { Command5_Click(); });
-    alClick("Command3", [this] { Command3_Click(); });
-    alClick("Command2", [this] { Command2_Click(); });
-    alClick("Command4", [this] { Command4_Click(); });
-    alKeyPress("Text1", [this](int &k) { Text1_KeyPress(k); });
-    alKeyPress("Text2", [this](int &k) { Text2_KeyPress(k); });
-    alKeyPress("Text3", [this](int &k) { Text3_KeyPress(k); });
-    alKeyPress("Text4", [this](int &k) { Text4_KeyPress(k); });
-    alKeyPress("Text5", [this](int &k) { Text5_KeyPress(k); });
-    alKeyPress("Text6", [this](int &k) { Text6_KeyPress(k); });
-    alKeyPress("Text8", [this](int &k) { Text8_KeyPress(k); });
-    alKeyPress("Text11", [this](int &k) { Text11_KeyPress(k); });
-    alKeyPress("Text12", [this](int &k) { Text12_KeyPress(k); });
+    alClick(controlli::calcolo, [this] { Command1_Click(); });
+    alClick(controlli::reset, [this] { Command5_Click(); });
+    alClick(controlli::calcoloNL, [this] { Command3_Click(); });
+    alClick(controlli::calcoloSL, [this] { Command2_Click(); });
+    alClick(controlli::calcoloDI, [this] { Command4_Click(); });
+    // Every box has the same key filter.
+    for (const controlli::Nome casella : controlli::caselle)
+        alKeyPress(casella, filtrotasti);
 }
 
 void Form16::Form_Paint() { grafico::disegnasfondo(tela()); }
@@ -97,25 +87,20 @@ void Form16::Form_Paint() { grafico::disegnasfondo(tela()); }
 void Form16::descriviGrafico(const sonar::soluzione *s)
 {
     // The chart is named after its title on the form.
-    descriviDisegno(grigliaDelGrafico, Caption("Label11"), descrizioneGrafico(s));
+    descriviDisegno(grigliaDelGrafico, Caption(controlli::titoloGrafico), descrizioneGrafico(s));
 }
 
-double Form16::numero(const char *casella) const { return runtime::testoanumero(Text(casella)); }
+double Form16::numero(controlli::Nome casella) const { return runtime::testoanumero(Text(casella)); }
 
 void Form16::calcolodistanza()
 {
     tela().Cls();
     grafico::disegnasfondo(tela());
 
-    sonar::datisonar dati;
-    dati.k = sonar::coeffpropagazione(Text("Combo1"));
-    dati.F1 = numero("Text1");
-    dati.F2 = numero("Text2");
-    dati.d = numero("Text8");
-    dati.RC = numero("Text6");
-    dati.SL = numero("Text3");
-    dati.NL = numero("Text4");
-    dati.DI = numero("Text5");
+    namespace c = controlli;
+    const std::string propagazione = Text(c::propagazione), F1 = Text(c::F1), F2 = Text(c::F2), d = Text(c::d),
+                      RC = Text(c::RC), SL = Text(c::SL), NL = Text(c::NL), DI = Text(c::DI);
+    const sonar::datisonar dati = sonar::datidaitesti({propagazione, F1, F2, d, RC, SL, NL, DI});
 
     sonar::soluzione s;
     try {
@@ -123,12 +108,12 @@ void Form16::calcolodistanza()
     } catch (const sonar::ErroreDominio &e) {
         // The chart keeps its background alone and R its earlier text.
         descriviGrafico(nullptr);
-        segnalazione_->errore(this, messaggioDistanza(e, dati));
+        segnalazione_->errore(this, messaggio(e));
         return;
     }
     grafico::disegnacurve(tela(), s);
     if (s.valida)
-        setCaption("Label12", runtime::testointero(s.R));
+        setCaption(c::R, runtime::testointero(s.R));
     grafico::disegnamarcatore(tela(), s);
     descriviGrafico(&s);
 }
@@ -137,9 +122,9 @@ void Form16::Command1_Click() { calcolodistanza(); }
 
 void Form16::Command5_Click()
 {
-    for (const char *casella : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text8", "Text11", "Text12"})
+    for (const controlli::Nome casella : controlli::svuotateDaReset)
         setText(casella, "");
-    for (const char *risultato : {"Label12", "Label19", "Label25", "Label29"})
+    for (const controlli::Nome risultato : controlli::risultati)
         setCaption(risultato, "");
     calcolodistanza();
 }
@@ -150,48 +135,41 @@ std::optional<std::string> Form16::stima(const std::function<sonar::Stima()> &st
     try {
         s = stimatore();
     } catch (const sonar::ErroreDominio &e) {
-        segnalazione_->errore(this, messaggioStima(e));
+        segnalazione_->errore(this, messaggio(e));
         return std::nullopt;
     }
-    if (!s)
+    if (s.esito == sonar::Stima::Esito::Nessuna)
         return std::nullopt;
-    return runtime::formatta(*s);
+    return runtime::formatta(s.valore());
 }
 
 void Form16::Command3_Click()
 {
-    if (const auto nl = stima([this] { return sonar::calcolonl(numero("Text1"), numero("Text2"), Text("Combo2")); })) {
-        setText("Text4", *nl);
-        setCaption("Label25", *nl);
+    namespace c = controlli;
+    if (const auto nl = stima([this] { return sonar::calcolonl(numero(c::F1), numero(c::F2), Text(c::statoDelMare)); })) {
+        setText(c::NL, *nl);
+        setCaption(c::stimaNL, *nl);
     }
 }
 
 void Form16::Command2_Click()
 {
-    if (const auto sl = stima([this] { return sonar::calcoloct(numero("Text1"), numero("Text2"), Text("Combo3")); })) {
-        setCaption("Label19", *sl);
-        setText("Text3", *sl);
+    namespace c = controlli;
+    if (const auto sl = stima([this] { return sonar::calcoloct(numero(c::F1), numero(c::F2), Text(c::velocita)); })) {
+        setCaption(c::stimaSL, *sl);
+        setText(c::SL, *sl);
     }
 }
 
 void Form16::Command4_Click()
 {
+    namespace c = controlli;
     if (const auto di = stima([this] {
-            return sonar::calcologuad(numero("Text1"), numero("Text2"), numero("Text11"), numero("Text12"));
+            return sonar::calcologuad(numero(c::F1), numero(c::F2), numero(c::D), numero(c::H));
         })) {
-        setText("Text5", *di);
-        setCaption("Label29", *di);
+        setText(c::DI, *di);
+        setCaption(c::stimaDI, *di);
     }
 }
-
-void Form16::Text1_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
-void Form16::Text2_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
-void Form16::Text3_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
-void Form16::Text4_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
-void Form16::Text5_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
-void Form16::Text6_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
-void Form16::Text8_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
-void Form16::Text11_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
-void Form16::Text12_KeyPress(int &KeyAscii) { filtrotasti(KeyAscii); }
 
 } // namespace finestra

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "controlli.h"
 #include "forma.h"
 #include "risolutore.h"
-#include "segnalazione.h"
+#include "segnalazionemodale.h"
 #include "stime.h"
 
 #include <functional>
@@ -26,23 +27,13 @@ public:
     void Command2_Click(); // "Calcolo": SL from the target's speed
     void Command4_Click(); // "Calcolo": DI from the array's size
 
-    void Text1_KeyPress(int &KeyAscii);
-    void Text2_KeyPress(int &KeyAscii);
-    void Text3_KeyPress(int &KeyAscii);
-    void Text4_KeyPress(int &KeyAscii);
-    void Text5_KeyPress(int &KeyAscii);
-    void Text6_KeyPress(int &KeyAscii);
-    void Text8_KeyPress(int &KeyAscii);
-    void Text11_KeyPress(int &KeyAscii);
-    void Text12_KeyPress(int &KeyAscii);
-
 private:
     void Form_Paint();
     // Tells screen readers what the chart shows: the background alone
     // (null), or a solution.
     void descriviGrafico(const sonar::soluzione *s);
     void calcolodistanza();
-    double numero(const char *casella) const;
+    double numero(controlli::Nome casella) const;
     // Runs an estimator; its one-decimal text unless a guard stopped it or it
     // left its domain (then the message is shown).
     std::optional<std::string> stima(const std::function<sonar::Stima()> &stimatore);
@@ -54,8 +45,8 @@ private:
 // solution with its figure of merit and where its marker lies.
 std::string descrizioneGrafico(const sonar::soluzione *s);
 
-// Digits, ".", "-", "+" and backspace reach the box; any other key code
-// becomes 0.
+// The KeyPress of every text box: digits, ".", "-", "+" and backspace reach
+// the box; any other key code becomes 0.
 void filtrotasti(int &KeyAscii);
 
 } // namespace finestra

@@ -1,5 +1,9 @@
 #include "layout.h"
 
+#include "modello.h"
+#include "stime.h"
+
+#include <span>
 #include <string>
 #include <utility>
 
@@ -44,6 +48,22 @@ constexpr const char *descrizioneRoc =
     "d = 0, 1, 4, 9, 16, 25 e 36. Per scegliere d: trovare il punto della P.fa e della P.riv volute e "
     "leggere la retta d che vi passa, o stimare d fra le due rette vicine; per P.riv 50% e P.fa 10% "
     "d vale circa 2, come nell'esempio di calcolo.";
+
+// A choice lists the rows of the table that gives them meaning, in order;
+// the sea-state and speed choices start on their first row.
+template <typename Riga>
+std::vector<std::string> testi(std::span<const Riga> righe)
+{
+    std::vector<std::string> voci;
+    for (const Riga &riga : righe)
+        voci.emplace_back(riga.testo);
+    return voci;
+}
+template <typename Riga>
+std::string primo(std::span<const Riga> righe)
+{
+    return std::string(righe.front().testo);
+}
 
 constexpr auto Label = TipoControllo::Label;
 constexpr auto TextBox = TipoControllo::TextBox;
@@ -108,7 +128,7 @@ DescrizioneForma costruisci()
         {TextBox, "Text8", -1, 1200, 8160, 735, 285, "", {}, {}, 5, {.nome = "d"}},
         {Label, "Label7", -1, 720, 8640, 270, 195, "RC", {}, alTesto(), 45, {.didascaliaDi = "Text6"}},
         {TextBox, "Text6", -1, 1200, 8640, 735, 285, "", {}, {}, 46, {.nome = "RC"}},
-        {ComboBox, "Combo1", -1, 2040, 5760, 1695, 315, "Propagazione", {"Sferica", "Sfer.cil."}, {}, 7,
+        {ComboBox, "Combo1", -1, 2040, 5760, 1695, 315, "Propagazione", testi(sonar::propagazioni()), {}, 7,
          {.nome = "Propagazione"}},
         {Label, "Label9", -1, 2280, 6600, 1935, 975,
          "Le variabili di pressione SL e  NL sono  espresse in dB/microPa/Hz*      *si legga radice di Hz", {},
@@ -120,8 +140,8 @@ DescrizioneForma costruisci()
         {Label, "Label22", 2, 6720, 8760, 930, 195, "Calcolo SL", {}, titolo(), 50, {}},
         {Shape, "Shape1", 2, 4560, 9120, 3135, 1575, "", {}, {}, -1, {}},
         {Label, "Label30", -1, 6360, 9240, 1005, 195, "Velocita CT", {}, alTesto(), 52, {.didascaliaDi = "Combo3"}},
-        {ComboBox, "Combo3", -1, 6360, 9480, 1095, 315, "10 nodi", {"10 nodi", "15 nodi", "20 nodi", "25 nodi"}, {},
-         48, {.nome = "Velocita CT"}},
+        {ComboBox, "Combo3", -1, 6360, 9480, 1095, 315, primo(sonar::velocita()), testi(sonar::velocita()), {}, 48,
+         {.nome = "Velocita CT"}},
         {CommandButton, "Command2", -1, 4680, 10080, 975, 315, "Calcolo", {}, {}, 47, {.nome = "Calcolo SL"}},
         {Label, "Label26", -1, 6120, 10080, 255, 255, "SL", {}, {}, 51, {.didascaliaDi = "Label19"}},
         {Label, "Label19", -1, 6480, 10080, 735, 315, "", {}, risultato(), 49, {.descrizione = "SL stimato (dB)"}},
@@ -141,8 +161,8 @@ DescrizioneForma costruisci()
         {Label, "Label22", 0, 14160, 8760, 945, 195, "Calcolo NL", {}, titolo(), 31, {}},
         {Shape, "Shape1", 0, 12120, 9120, 3135, 1575, "", {}, {}, -1, {}},
         {Label, "Label27", -1, 13680, 9240, 1245, 195, "Stato del mare", {}, alTesto(), 28, {.didascaliaDi = "Combo2"}},
-        {ComboBox, "Combo2", -1, 13920, 9600, 975, 315, "SS=0", {"SS=0", "SS=1/2", "SS=1", "SS=2", "SS=4", "SS=6"},
-         {}, 26, {.nome = "Stato del mare"}},
+        {ComboBox, "Combo2", -1, 13920, 9600, 975, 315, primo(sonar::statiDelMare()), testi(sonar::statiDelMare()), {},
+         26, {.nome = "Stato del mare"}},
         {CommandButton, "Command3", -1, 12480, 10080, 975, 315, "Calcolo ", {}, {}, 30, {.nome = "Calcolo NL"}},
         {Label, "Label10", -1, 13800, 10080, 255, 195, "NL", {}, alTesto(), 29, {.didascaliaDi = "Label25"}},
         {Label, "Label25", -1, 14040, 10080, 735, 315, "", {}, risultato(), 27, {.descrizione = "NL stimato (dB)"}},

@@ -14,10 +14,4 @@ public:
     virtual void errore(QWidget *finestra, const std::string &testo) = 0;
 };
 
-// A modal warning over the window, closed by the person.
-class SegnalazioneModale : public Segnalazione {
-public:
-    void errore(QWidget *finestra, const std::string &testo) override;
-};
-
 } // namespace finestra

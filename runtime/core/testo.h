@@ -14,7 +14,4 @@ std::string carattere(std::uint16_t codice);
 // Exact: every byte and its case must match.
 std::size_t posizione(std::string_view testo, std::string_view cercato);
 
-// Exact text comparison: every character and its case.
-inline bool stessotesto(std::string_view a, std::string_view b) { return a == b; }
-
 } // namespace runtime

@@ -16,11 +16,18 @@ namespace runtime {
 // Qt has no translation for that language.
 std::unique_ptr<QTranslator> traduzioneQt(const QString &lingua);
 
-// Starts the application with its start-up form: creates it once the
-// application exists, with Qt's texts in the form's language, shows it
+// What the desktop knows the program by, and the language of its window.
+struct Programma {
+    QString nome;     // the application's name
+    QString desktop;  // the name of its desktop entry, which the shell matches the window to
+    QString lingua;   // the language of Qt's own texts
+};
+
+// Starts the program with its start-up form: creates it once the
+// application exists, with Qt's texts in the program's language, shows it
 // maximized and dispatches its events until it is closed. Returns the
 // application's exit status.
-int avvia(int &argc, char **argv, const QString &lingua,
+int avvia(int &argc, char **argv, const Programma &programma,
           const std::function<std::unique_ptr<QWidget>()> &creaFormaIniziale);
 
 } // namespace runtime

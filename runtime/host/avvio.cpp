@@ -14,13 +14,13 @@ std::unique_ptr<QTranslator> traduzioneQt(const QString &lingua)
     return traduttore;
 }
 
-int avvia(int &argc, char **argv, const QString &lingua,
+int avvia(int &argc, char **argv, const Programma &programma,
           const std::function<std::unique_ptr<QWidget>()> &creaFormaIniziale)
 {
     QApplication applicazione(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("sonar-passivo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("sonar-passivo"));
-    const auto traduzione = traduzioneQt(lingua);
+    QApplication::setApplicationName(programma.nome);
+    QGuiApplication::setDesktopFileName(programma.desktop);
+    const auto traduzione = traduzioneQt(programma.lingua);
     const std::unique_ptr<QWidget> forma = creaFormaIniziale();
     forma->showMaximized();
     return QApplication::exec();

@@ -1,6 +1,8 @@
 #include "forma.h"
 
+#include "elementi.h"
 #include "raster.h"
+#include "tasti.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,103 +30,6 @@ namespace {
 QString qt(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
 std::string utf8(const QString &testo) { return testo.toStdString(); }
 
-// A frame of a Shape: a plain rectangle outlined inside its bounds, 3 pixels
-// wide, transparent inside and outside the line, deaf to the mouse.
-class Rettangolo : public QWidget {
-public:
-    Rettangolo(QColor bordo, QWidget *genitore)
-        : QWidget(genitore)
-        , bordo_(bordo)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        constexpr int spessore = 3;
-        QPainter p(this);
-        p.setPen(Qt::NoPen);
-        p.setBrush(bordo_);
-        const QRect r = rect();
-        p.drawRect(QRect(r.left(), r.top(), r.width(), spessore));
-        p.drawRect(QRect(r.left(), r.bottom() - spessore + 1, r.width(), spessore));
-        p.drawRect(QRect(r.left(), r.top(), spessore, r.height()));
-        p.drawRect(QRect(r.right() - spessore + 1, r.top(), spessore, r.height()));
-    }
-
-private:
-    QColor bordo_;
-};
-
-// A picture box: a sunken border and, inside it, a picture at its own pixel
-// size from the inner top-left corner, cut off at the edges. The picture is
-// drawn by code, once per scale, into a pixmap at the device's resolution.
-class Riquadro : public QFrame {
-public:
-    explicit Riquadro(QWidget *genitore)
-        : QFrame(genitore)
-    {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(2);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-
-    void imposta(QSize pixel, std::function<void(QPainter &)> disegno)
-    {
-        dimensione_ = pixel;
-        disegno_ = std::move(disegno);
-        cache_ = {};
-        update();
-    }
-
-    void scala(double pixelPerPunto)
-    {
-        if (pixelPerPunto != pixelPerPunto_) {
-            pixelPerPunto_ = pixelPerPunto;
-            cache_ = {};
-            update();
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent *evento) override
-    {
-        QFrame::paintEvent(evento);
-        if (!disegno_)
-            return;
-        const qreal dpr = devicePixelRatioF();
-        if (cache_.isNull() || cache_.devicePixelRatio() != dpr) {
-            const QSizeF logico = QSizeF(dimensione_) * pixelPerPunto_;
-            cache_ = QPixmap((logico * dpr).toSize());
-            cache_.setDevicePixelRatio(dpr);
-            cache_.fill(Qt::white);
-            QPainter p(&cache_);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::TextAntialiasing);
-            p.scale(pixelPerPunto_, pixelPerPunto_);
-            disegno_(p);
-        }
-        QPainter p(this);
-        p.setClipRect(contentsRect());
-        p.drawPixmap(contentsRect().topLeft(), cache_);
-        if (hasFocus()) {
-            // The focus mark: a dotted rectangle just inside the border, one
-            // logical pixel wide at any device pixel ratio.
-            p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(contentsRect().adjusted(1, 1, -2, -2)).translated(0.5, 0.5));
-        }
-    }
-
-private:
-    QSize dimensione_;
-    std::function<void(QPainter &)> disegno_;
-    double pixelPerPunto_ = 1;
-    QPixmap cache_;
-};
-
 } // namespace
 
 // The form's client area: the canvas beneath every control, as large as the
@@ -146,21 +51,6 @@ private:
 };
 
 namespace {
-
-// Scrolls only where the form tells it to: the focused control as a whole,
-// not just the text cursor inside it, comes into view.
-class Scorrimento : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-
-protected:
-    // QScrollArea's own version would scroll to the text cursor; the form
-    // scrolls to the whole control instead.
-    bool focusNextPrevChild(bool avanti) override
-    {
-        return QWidget::focusNextPrevChild(avanti); // NOLINT(bugprone-parent-virtual-call)
-    }
-};
 
 // Far beyond any number, and short enough that a pasted megabyte does not
 // freeze the window: a line edit lays its whole text out again at every blink
@@ -190,29 +80,6 @@ QFont carattere(const Aspetto &a)
 }
 
 } // namespace
-
-std::optional<std::uint16_t> codiceDelTasto(const QKeyEvent &evento)
-{
-    const int tasto = evento.key();
-    switch (tasto) {
-    // Ctrl+Backspace types DEL (127) on the old desktop: a control
-    // character like Ctrl with a letter, not a backspace.
-    case Qt::Key_Backspace: return evento.modifiers() & Qt::ControlModifier ? 127 : 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete: return std::nullopt;
-    default: break;
-    }
-    if ((evento.modifiers() & Qt::ControlModifier) && tasto >= Qt::Key_A && tasto <= Qt::Key_Z)
-        return std::uint16_t(tasto - Qt::Key_A + 1);
-    const QString testo = evento.text();
-    if (testo.isEmpty() || !testo.at(0).isPrint())
-        return std::nullopt;
-    return testo.at(0).unicode();
-}
 
 Forma::Forma(const DescrizioneForma &descrizione, QWidget *genitore)
     : QWidget(genitore)

@@ -19,12 +19,6 @@ class QScrollArea;
 
 namespace runtime {
 
-// The character a key press types, as the 16-bit code a KeyPress handler
-// sees: printable characters, backspace (8), Enter (13), Escape (27) and the
-// control characters of Ctrl with a letter (Ctrl+V is 22). Keys that type
-// nothing (arrows, Delete, Home, End, Tab, function keys) have no code.
-std::optional<std::uint16_t> codiceDelTasto(const QKeyEvent &evento);
-
 // A form built from its description: every control is a widget whose
 // objectName is its name, placed in twips through the screen's logical DPI
 // on the form's client area. That surface is a canvas in twips (the Tela)

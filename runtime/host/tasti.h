@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+namespace runtime {
+
+// The character a key press types, as the 16-bit code a KeyPress handler
+// sees: printable characters, backspace (8), Enter (13), Escape (27) and the
+// control characters of Ctrl with a letter (Ctrl+V is 22) or with Backspace
+// (127). Keys that type nothing (arrows, Delete, Home, End, Tab, function
+// keys) have no code.
+std::optional<std::uint16_t> codiceDelTasto(const QKeyEvent &evento);
+
+} // namespace runtime

@@ -1,0 +1,61 @@
+#include "form16_di_prova.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace c = finestra::controlli;
+
+Form16DiProva::Form16DiProva()
+    : form(std::make_unique<finestra::Form16>(registro))
+{
+}
+
+bool Form16DiProva::mostra()
+{
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return false;
+    // The first paint draws the chart's background.
+    return QTest::qWaitFor([this] { return !form->tela().disegni().empty(); });
+}
+
+QLineEdit *Form16DiProva::casella(c::Nome nome) const { return qobject_cast<QLineEdit *>(form->controllo(nome)); }
+
+QComboBox *Form16DiProva::scelta(c::Nome nome) const { return qobject_cast<QComboBox *>(form->controllo(nome)); }
+
+void Form16DiProva::scrivi(c::Nome nome, const QString &testo)
+{
+    QLineEdit *box = casella(nome);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, testo);
+}
+
+void Form16DiProva::scegli(c::Nome nome, const QString &testo)
+{
+    QComboBox *combo = scelta(nome);
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(combo->lineEdit(), testo);
+}
+
+void Form16DiProva::premi(c::Nome nome)
+{
+    QTest::mouseClick(qobject_cast<QPushButton *>(form->controllo(nome)), Qt::LeftButton);
+}
+
+void Form16DiProva::esempio(const QString &propagazione)
+{
+    scrivi(c::F1, QStringLiteral("8000"));
+    scrivi(c::F2, QStringLiteral("15000"));
+    scrivi(c::SL, QStringLiteral("112"));
+    scrivi(c::NL, QStringLiteral("48"));
+    scrivi(c::DI, QStringLiteral("24.5"));
+    scrivi(c::RC, QStringLiteral("1"));
+    scrivi(c::d, QStringLiteral("2"));
+    scegli(c::propagazione, propagazione);
+}

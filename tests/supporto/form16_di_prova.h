@@ -1,0 +1,41 @@
+#pragma once
+
+#include "controlli.h"
+#include "form16.h"
+#include "registro.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+
+// Form16 as the tests and benchmarks drive it: shown, with its messages
+// recorded instead of shown, and worked as a person works it: typing into
+// the boxes and choices, clicking the buttons.
+class Form16DiProva {
+public:
+    Form16DiProva();
+
+    // Shows the window and waits until it is drawn; false if it never is.
+    bool mostra();
+
+    QLineEdit *casella(finestra::controlli::Nome nome) const;
+    QComboBox *scelta(finestra::controlli::Nome nome) const;
+
+    // Replaces a box's text by typing, as a person does after selecting it.
+    void scrivi(finestra::controlli::Nome casella, const QString &testo);
+    // Replaces a choice's text by typing.
+    void scegli(finestra::controlli::Nome scelta, const QString &testo);
+    void premi(finestra::controlli::Nome pulsante);
+    // Types the window's worked example, with the propagation given.
+    void esempio(const QString &propagazione = QStringLiteral("Sferica"));
+
+    std::string testo(finestra::controlli::Nome nome) const { return form->Text(nome); }
+    std::string didascalia(finestra::controlli::Nome nome) const { return form->Caption(nome); }
+
+    std::shared_ptr<RegistroMessaggi> registro = std::make_shared<RegistroMessaggi>();
+    std::unique_ptr<finestra::Form16> form;
+};

@@ -1,0 +1,12 @@
+#include "segnalazionemodale.h"
+
+#include <QMessageBox>
+
+namespace finestra {
+
+void SegnalazioneModale::errore(QWidget *finestra, const std::string &testo)
+{
+    QMessageBox::warning(finestra, QStringLiteral("SONAR PASSIVO"), QString::fromStdString(testo));
+}
+
+} // namespace finestra

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "segnalazione.h"
+
+namespace finestra {
+
+// A modal warning over the window, titled "SONAR PASSIVO", closed by the
+// person.
+class SegnalazioneModale : public Segnalazione {
+public:
+    void errore(QWidget *finestra, const std::string &testo) override;
+};
+
+} // namespace finestra
