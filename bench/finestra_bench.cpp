@@ -5,6 +5,7 @@
 // Run it on the display the program would use (make bench starts it under
 // xvfb-run); the start-up figure comes from child processes of this program
 // that build the same window and report once it is painted.
+#include "controlli.h"
 #include "esempio.h"
 #include "form16.h"
 #include "grafico.h"
@@ -34,6 +35,8 @@
 #include <string>
 
 extern char **environ;
+
+namespace c = finestra::controlli;
 
 namespace {
 
@@ -119,11 +122,11 @@ void ClickFinoAllaFinestraDipinta(benchmark::State &stato)
         stato.SkipWithError("window not exposed");
         return;
     }
-    const char *testi[][2] = {{"Text1", "8000"}, {"Text2", "15000"}, {"Text3", "112"}, {"Text4", "48"},
-                              {"Text5", "24.5"}, {"Text6", "1"},     {"Text8", "2"},   {"Combo1", "Sferica"}};
+    const char *testi[][2] = {{c::F1, "8000"}, {c::F2, "15000"}, {c::SL, "112"}, {c::NL, "48"},
+                              {c::DI, "24.5"}, {c::RC, "1"},     {c::d, "2"},    {c::propagazione, "Sferica"}};
     for (const auto &[casella, testo] : testi)
         form.setText(casella, testo);
-    auto *calcolo = qobject_cast<QPushButton *>(form.controllo("Command1"));
+    auto *calcolo = qobject_cast<QPushButton *>(form.controllo(c::calcolo));
     QImage immagine(form.size() * form.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     immagine.setDevicePixelRatio(form.devicePixelRatio());
     for (auto _ : stato) {
@@ -131,7 +134,7 @@ void ClickFinoAllaFinestraDipinta(benchmark::State &stato)
         form.render(&immagine);
         benchmark::DoNotOptimize(immagine.constBits());
     }
-    if (form.Caption("Label12") != "17")
+    if (form.Caption(c::R) != "17")
         stato.SkipWithError("the example did not give 17");
 }
 BENCHMARK(ClickFinoAllaFinestraDipinta)
@@ -143,8 +146,8 @@ BENCHMARK(ClickFinoAllaFinestraDipinta)
 // a click on "Calcolo" with the whole window painted: the time from the
 // paste to the painted answer. Then a second of the window left alone with
 // the focus in that box: the share of a core it uses (the cursor blinks).
-const char *const incollabili[] = {"Text1", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
-                                   "Text8", "Text11", "Text12", "Combo1", "Combo2", "Combo3"};
+const char *const incollabili[] = {c::F1, c::F2, c::SL, c::NL,           c::DI,           c::RC,
+                                   c::d,  c::D,  c::H,  c::propagazione, c::statoDelMare, c::velocita};
 
 double tempoDiProcessore()
 {
@@ -168,7 +171,7 @@ void IncollaUnMegabyteEClicca(benchmark::State &stato)
     auto *casella = qobject_cast<QLineEdit *>(w);
     if (!casella)
         casella = qobject_cast<QComboBox *>(w)->lineEdit();
-    auto *calcolo = qobject_cast<QPushButton *>(form.controllo("Command1"));
+    auto *calcolo = qobject_cast<QPushButton *>(form.controllo(c::calcolo));
     QApplication::clipboard()->setText(QString(1 << 20, u'9'));
     QImage immagine(form.size() * form.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     immagine.setDevicePixelRatio(form.devicePixelRatio());

@@ -2,8 +2,8 @@
 // propagation choice, read through the window's own conversion: a solution
 // that keeps its invariants, or the typed domain error.
 #include "campi.h"
-#include "ingressi.h"
 #include "grafico.h"
+#include "ingressi.h"
 #include "risolutore.h"
 
 #include <cmath>

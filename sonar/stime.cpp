@@ -87,7 +87,8 @@ Stima calcologuad(double F1, double F2, double D, double H)
     const double rapporto = b / std::pow(lambda, 2);
     if (!(rapporto > 0))
         throw ErroreDominio(Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita);
-    return livello(finito(decibel(10, finito(rapporto, Grandezza::IndiceDiDirettivita)), Grandezza::IndiceDiDirettivita));
+    return livello(
+        finito(decibel(10, finito(rapporto, Grandezza::IndiceDiDirettivita)), Grandezza::IndiceDiDirettivita));
 }
 
 } // namespace sonar

@@ -26,8 +26,8 @@ struct Riga {
     double valore;
 };
 
-// The sea states "SS=0" … "SS=6" with the correction added to 55 − L, and
-// the target speeds "10 nodi" … "25 nodi" with the source level at 1 kHz, in
+// The sea states, SS=0 to SS=6, with the correction added to 55 − L, and
+// the target speeds, 10 to 25 knots, with the source level at 1 kHz, in
 // the order the choices list them.
 std::span<const Riga> statiDelMare();
 std::span<const Riga> velocita();

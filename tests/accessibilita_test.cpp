@@ -1,6 +1,7 @@
 // What a screen reader gets from the window through Qt's accessibility
 // interfaces: names, values, captions, descriptions and the events that
 // announce a new result.
+#include "controlli.h"
 #include "form16.h"
 
 #include <QAccessible>
@@ -21,6 +22,8 @@
 #include <vector>
 
 using finestra::Form16;
+
+namespace c = finestra::controlli;
 
 namespace {
 
@@ -62,7 +65,7 @@ protected:
     }
     void TearDown() override { QAccessible::installUpdateHandler(precedente); }
 
-    QAccessibleInterface *interfaccia(const char *nome) const
+    QAccessibleInterface *interfaccia(c::Nome nome) const
     {
         return QAccessible::queryAccessibleInterface(form->controllo(nome));
     }
@@ -77,7 +80,7 @@ protected:
     }
 
     // How many times the object was announced with a new name.
-    long annunci(const char *nome) const
+    long annunci(c::Nome nome) const
     {
         QObject *o = form->controllo(nome);
         return std::count_if(eventi.begin(), eventi.end(),
@@ -86,23 +89,20 @@ protected:
 
     void esempio()
     {
-        for (const auto &[casella, valore] : {std::pair{"Text1", "8000"},
-                                              {"Text2", "15000"},
-                                              {"Text3", "112"},
-                                              {"Text4", "48"},
-                                              {"Text5", "24.5"},
-                                              {"Text6", "1"},
-                                              {"Text8", "2"},
-                                              {"Text11", "100"},
-                                              {"Text12", "50"}})
+        for (const auto &[casella, valore] : {std::pair{c::F1, "8000"},
+                                              {c::F2, "15000"},
+                                              {c::SL, "112"},
+                                              {c::NL, "48"},
+                                              {c::DI, "24.5"},
+                                              {c::RC, "1"},
+                                              {c::d, "2"},
+                                              {c::D, "100"},
+                                              {c::H, "50"}})
             form->setText(casella, valore);
-        form->setText("Combo1", "Sferica");
+        form->setText(c::propagazione, "Sferica");
     }
 
-    void premi(const char *nome)
-    {
-        QTest::mouseClick(qobject_cast<QPushButton *>(form->controllo(nome)), Qt::LeftButton);
-    }
+    void premi(c::Nome nome) { QTest::mouseClick(qobject_cast<QPushButton *>(form->controllo(nome)), Qt::LeftButton); }
 
     struct Silenziosa : finestra::Segnalazione {
         void errore(QWidget *, const std::string &) override {}
@@ -115,25 +115,26 @@ protected:
 TEST_F(Accessibilita, EveryFieldIsNamedAfterItsCaption)
 {
     struct Campo {
-        const char *controllo, *didascalia;
+        c::Nome controllo;
+        const char *didascalia;
     };
-    for (const Campo c :
-         {Campo{"Text1", "F1(Hz)"}, Campo{"Text2", "F2(Hz)"}, Campo{"Text3", "SL(dB)"}, Campo{"Text4", "NL(dB)"},
-          Campo{"Text5", "DI(dB)"}, Campo{"Text8", "d"}, Campo{"Text6", "RC"}, Campo{"Text11", "D cm."},
-          Campo{"Text12", "H  cm."}, Campo{"Combo1", "Propagazione"}, Campo{"Combo2", "Stato del mare"},
-          Campo{"Combo3", "Velocita CT"}, Campo{"Label12", "Soluzione numerico iterativa  R (Km) ="},
-          Campo{"Label19", "SL"}, Campo{"Label29", "(DI) dB"}, Campo{"Label25", "NL"}, Campo{"Picture3", "Curve ROC"}})
+    for (const Campo c : {Campo{c::F1, "F1(Hz)"}, Campo{c::F2, "F2(Hz)"}, Campo{c::SL, "SL(dB)"},
+                          Campo{c::NL, "NL(dB)"}, Campo{c::DI, "DI(dB)"}, Campo{c::d, "d"}, Campo{c::RC, "RC"},
+                          Campo{c::D, "D cm."}, Campo{c::H, "H  cm."}, Campo{c::propagazione, "Propagazione"},
+                          Campo{c::statoDelMare, "Stato del mare"}, Campo{c::velocita, "Velocita CT"},
+                          Campo{c::R, "Soluzione numerico iterativa  R (Km) ="}, Campo{c::stimaSL, "SL"},
+                          Campo{c::stimaDI, "(DI) dB"}, Campo{c::stimaNL, "NL"}, Campo{c::curveROC, "Curve ROC"}})
         EXPECT_EQ(didascalie(interfaccia(c.controllo)), std::vector<std::string>{c.didascalia}) << c.controllo;
 }
 
 TEST_F(Accessibilita, ChoicesReportTheirValueAndPropagationsCaptionIsNeverShown)
 {
-    EXPECT_EQ(testo(interfaccia("Combo1"), QAccessible::Value), "Propagazione");
-    EXPECT_EQ(testo(interfaccia("Combo2"), QAccessible::Value), "SS=0");
-    EXPECT_EQ(testo(interfaccia("Combo3"), QAccessible::Value), "10 nodi");
-    form->setText("Combo2", "SS=4");
-    EXPECT_EQ(testo(interfaccia("Combo2"), QAccessible::Value), "SS=4");
-    const auto relazioni = interfaccia("Combo1")->relations(QAccessible::Label);
+    EXPECT_EQ(testo(interfaccia(c::propagazione), QAccessible::Value), "Propagazione");
+    EXPECT_EQ(testo(interfaccia(c::statoDelMare), QAccessible::Value), "SS=0");
+    EXPECT_EQ(testo(interfaccia(c::velocita), QAccessible::Value), "10 nodi");
+    form->setText(c::statoDelMare, "SS=4");
+    EXPECT_EQ(testo(interfaccia(c::statoDelMare), QAccessible::Value), "SS=4");
+    const auto relazioni = interfaccia(c::propagazione)->relations(QAccessible::Label);
     ASSERT_EQ(relazioni.size(), 1);
     EXPECT_FALSE(qobject_cast<QWidget *>(relazioni.front().first->object())->isVisible());
     EXPECT_TRUE(relazioni.front().first->state().invisible);
@@ -142,57 +143,58 @@ TEST_F(Accessibilita, ChoicesReportTheirValueAndPropagationsCaptionIsNeverShown)
 TEST_F(Accessibilita, ResultsAreReadAsTheirTextAndDescribedByWhatTheyAre)
 {
     struct Risultato {
-        const char *etichetta, *didascalia, *descrizione;
+        c::Nome etichetta;
+        const char *didascalia, *descrizione;
     };
     for (const Risultato r :
-         {Risultato{"Label12", "Soluzione numerico iterativa  R (Km) =", "Distanza di scoperta R (Km)"},
-          Risultato{"Label19", "SL", "SL stimato (dB)"}, Risultato{"Label29", "(DI) dB", "DI stimato (dB)"},
-          Risultato{"Label25", "NL", "NL stimato (dB)"}}) {
+         {Risultato{c::R, "Soluzione numerico iterativa  R (Km) =", "Distanza di scoperta R (Km)"},
+          Risultato{c::stimaSL, "SL", "SL stimato (dB)"}, Risultato{c::stimaDI, "(DI) dB", "DI stimato (dB)"},
+          Risultato{c::stimaNL, "NL", "NL stimato (dB)"}}) {
         EXPECT_EQ(testo(interfaccia(r.etichetta), QAccessible::Name), r.didascalia)
             << r.etichetta << ": empty, it is read by its caption";
         EXPECT_EQ(testo(interfaccia(r.etichetta), QAccessible::Description), r.descrizione);
     }
     esempio();
-    premi("Command3");
-    premi("Command1");
-    premi("Command2");
-    premi("Command4");
-    EXPECT_EQ(testo(interfaccia("Label12"), QAccessible::Name), "30") << "with NL = 26.9";
-    EXPECT_EQ(testo(interfaccia("Label25"), QAccessible::Name), "26.9");
-    EXPECT_EQ(testo(interfaccia("Label19"), QAccessible::Name), "104.5");
-    EXPECT_EQ(testo(interfaccia("Label29"), QAccessible::Name), "25.1");
+    premi(c::calcoloNL);
+    premi(c::calcolo);
+    premi(c::calcoloSL);
+    premi(c::calcoloDI);
+    EXPECT_EQ(testo(interfaccia(c::R), QAccessible::Name), "30") << "with NL = 26.9";
+    EXPECT_EQ(testo(interfaccia(c::stimaNL), QAccessible::Name), "26.9");
+    EXPECT_EQ(testo(interfaccia(c::stimaSL), QAccessible::Name), "104.5");
+    EXPECT_EQ(testo(interfaccia(c::stimaDI), QAccessible::Name), "25.1");
 }
 
 TEST_F(Accessibilita, EveryResultAHandlerWritesIsAnnouncedEvenWhenItIsTheSame)
 {
     esempio();
-    premi("Command1");
-    EXPECT_EQ(annunci("Label12"), 1);
-    EXPECT_EQ(testo(interfaccia("Label12"), QAccessible::Name), "17");
-    premi("Command1"); // 17 again: announced again
-    EXPECT_EQ(annunci("Label12"), 2);
-    premi("Command3");
-    premi("Command2");
-    premi("Command4");
-    EXPECT_EQ(annunci("Label25"), 1);
-    EXPECT_EQ(annunci("Label19"), 1);
-    EXPECT_EQ(annunci("Label29"), 1);
-    premi("Command5"); // Reset empties all four
-    for (const char *r : {"Label12", "Label19", "Label25", "Label29"})
-        EXPECT_EQ(annunci(r), r == std::string("Label12") ? 3 : 2) << r;
-    EXPECT_EQ(testo(interfaccia("Label12"), QAccessible::Name), "Soluzione numerico iterativa  R (Km) =")
+    premi(c::calcolo);
+    EXPECT_EQ(annunci(c::R), 1);
+    EXPECT_EQ(testo(interfaccia(c::R), QAccessible::Name), "17");
+    premi(c::calcolo); // 17 again: announced again
+    EXPECT_EQ(annunci(c::R), 2);
+    premi(c::calcoloNL);
+    premi(c::calcoloSL);
+    premi(c::calcoloDI);
+    EXPECT_EQ(annunci(c::stimaNL), 1);
+    EXPECT_EQ(annunci(c::stimaSL), 1);
+    EXPECT_EQ(annunci(c::stimaDI), 1);
+    premi(c::reset); // Reset empties all four
+    for (const c::Nome r : {c::R, c::stimaSL, c::stimaNL, c::stimaDI})
+        EXPECT_EQ(annunci(r), r == std::string(c::R) ? 3 : 2) << r;
+    EXPECT_EQ(testo(interfaccia(c::R), QAccessible::Name), "Soluzione numerico iterativa  R (Km) =")
         << "empty again: read by its caption";
 }
 
 TEST_F(Accessibilita, PicturesAreDescribed)
 {
-    QAccessibleInterface *roc = interfaccia("Picture3");
+    QAccessibleInterface *roc = interfaccia(c::curveROC);
     EXPECT_EQ(testo(roc, QAccessible::Name), "Curve ROC");
     const std::string comeSiLegge = testo(roc, QAccessible::Description);
     for (const char *parte : {"P.riv", "P.fa", "d = 0, 1, 4, 9, 16, 25 e 36", "Per scegliere d"})
         EXPECT_NE(comeSiLegge.find(parte), std::string::npos) << parte;
-    EXPECT_EQ(testo(interfaccia("Picture1"), QAccessible::Name), "Sottomarino");
-    EXPECT_EQ(testo(interfaccia("Picture1"), QAccessible::Description).rfind("Disegno decorativo", 0), 0u);
+    EXPECT_EQ(testo(interfaccia(c::sottomarino), QAccessible::Name), "Sottomarino");
+    EXPECT_EQ(testo(interfaccia(c::sottomarino), QAccessible::Description).rfind("Disegno decorativo", 0), 0u);
 }
 
 TEST_F(Accessibilita, ChartSaysWhatItShowsAfterEachSolution)
@@ -206,23 +208,23 @@ TEST_F(Accessibilita, ChartSaysWhatItShowsAfterEachSolution)
     EXPECT_TRUE(contiene(descrizione(), "da 0 a 100 km e da 0 a 200 dB"));
 
     esempio();
-    premi("Command1");
+    premi(c::calcolo);
     EXPECT_TRUE(contiene(descrizione(), "FOM = 107.7 dB")) << descrizione();
     EXPECT_TRUE(contiene(descrizione(), "a 18.0 km e 108.0 dB")) << descrizione();
     EXPECT_TRUE(std::any_of(eventi.begin(), eventi.end(), [this](const Evento &e) {
         return e.tipo == QAccessible::DescriptionChanged && e.oggetto == grafico()->object();
     }));
 
-    form->setText("Text3", "0");
-    premi("Command1");
+    form->setText(c::SL, "0");
+    premi(c::calcolo);
     EXPECT_TRUE(contiene(descrizione(), "non raggiunge la FOM entro 500 km")) << descrizione();
 
-    premi("Command5");
+    premi(c::reset);
     EXPECT_TRUE(contiene(descrizione(), "cerchio rosso nell'origine")) << descrizione();
 
     esempio();
-    form->setText("Text8", "-2"); // outside the model's domain: the background alone
-    premi("Command1");
+    form->setText(c::d, "-2"); // outside the model's domain: the background alone
+    premi(c::calcolo);
     EXPECT_TRUE(contiene(descrizione(), "Solo la griglia: nessuna soluzione")) << descrizione();
 }
 

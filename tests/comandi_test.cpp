@@ -1,6 +1,7 @@
 // The working calculator driven as a person drives it: keys typed into the
 // boxes, texts typed into the choices, clicks on the buttons.
-#include "form16.h"
+#include "form16_di_prova.h"
+#include "messaggi.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,78 +15,26 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 using finestra::Form16;
 using runtime::Disegno;
 namespace colori = runtime::colori;
+namespace c = finestra::controlli;
 
 namespace {
 
-class Registro : public finestra::Segnalazione {
-public:
-    void errore(QWidget *, const std::string &testo) override { messaggi.push_back(testo); }
-    std::vector<std::string> messaggi;
-};
-
-class Comandi : public testing::Test {
+class Comandi : public testing::Test, protected Form16DiProva {
 protected:
-    void SetUp() override
-    {
-        form = std::make_unique<Form16>(registro);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY(!form->tela().disegni().empty());
-    }
-
-    QLineEdit *casella(const char *nome) const { return qobject_cast<QLineEdit *>(form->controllo(nome)); }
-
-    // Replaces a box's text by typing, as a person does after selecting it.
-    void scrivi(const char *nome, const QString &testo)
-    {
-        QLineEdit *c = casella(nome);
-        ASSERT_NE(c, nullptr) << nome;
-        c->setFocus();
-        c->selectAll();
-        QTest::keyClick(c, Qt::Key_Backspace);
-        QTest::keyClicks(c, testo);
-    }
-
-    void scegli(const char *nome, const QString &testo)
-    {
-        auto *combo = qobject_cast<QComboBox *>(form->controllo(nome));
-        ASSERT_NE(combo, nullptr) << nome;
-        combo->setFocus();
-        combo->lineEdit()->selectAll();
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
-        QTest::keyClicks(combo->lineEdit(), testo);
-    }
-
-    void premi(const char *nome)
-    {
-        QTest::mouseClick(qobject_cast<QPushButton *>(form->controllo(nome)), Qt::LeftButton);
-    }
-
-    void esempio(const QString &propagazione = QStringLiteral("Sferica"))
-    {
-        scrivi("Text1", "8000");
-        scrivi("Text2", "15000");
-        scrivi("Text3", "112");
-        scrivi("Text4", "48");
-        scrivi("Text5", "24.5");
-        scrivi("Text6", "1");
-        scrivi("Text8", "2");
-        scegli("Combo1", propagazione);
-    }
-
-    std::string testo(const char *nome) const { return form->Text(nome); }
-    std::string didascalia(const char *nome) const { return form->Caption(nome); }
+    void SetUp() override { ASSERT_TRUE(mostra()); }
 
     std::map<std::string, std::string> caselle() const
     {
         std::map<std::string, std::string> t;
-        for (const char *n : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text11", "Text12",
-                              "Combo1", "Combo2", "Combo3"})
-            t[n] = form->Text(n);
+        for (const c::Nome n : c::caselle)
+            t[std::string(n)] = form->Text(n);
+        for (const c::Nome n : c::scelte)
+            t[std::string(n)] = form->Text(n);
         return t;
     }
 
@@ -109,9 +58,6 @@ protected:
         EXPECT_EQ(cerchio.x1, 500);
         EXPECT_EQ(cerchio.y1, 4980);
     }
-
-    std::shared_ptr<Registro> registro = std::make_shared<Registro>();
-    std::unique_ptr<Form16> form;
 };
 
 TEST_F(Comandi, WorkedExampleGivesSeventeenOrTwentySixKilometres)
@@ -122,8 +68,8 @@ TEST_F(Comandi, WorkedExampleGivesSeventeenOrTwentySixKilometres)
     };
     for (const Caso c : {Caso{"Sferica", "17"}, Caso{"Sfer.cil.", "26"}, Caso{"Propagazione", "17"}}) {
         esempio(QString::fromUtf8(c.propagazione));
-        premi("Command1");
-        EXPECT_EQ(didascalia("Label12"), c.R) << c.propagazione;
+        premi(c::calcolo);
+        EXPECT_EQ(didascalia(c::R), c.R) << c.propagazione;
     }
     EXPECT_TRUE(registro->messaggi.empty());
 }
@@ -131,7 +77,7 @@ TEST_F(Comandi, WorkedExampleGivesSeventeenOrTwentySixKilometres)
 TEST_F(Comandi, RangeSolutionDrawsBackgroundCurvesAndOneMarker)
 {
     esempio();
-    premi("Command1");
+    premi(c::calcolo);
     const auto &d = form->tela().disegni();
     ASSERT_EQ(d.size(), 6617u + 2000u + 1u);
     EXPECT_EQ(conta(Disegno::Tipo::Punto, colori::bluScuro), 6615);
@@ -142,75 +88,75 @@ TEST_F(Comandi, RangeSolutionDrawsBackgroundCurvesAndOneMarker)
     EXPECT_EQ(d.back().y1, 2561.7294921875f);
 
     // A second click erases the first solution before drawing the next.
-    premi("Command1");
+    premi(c::calcolo);
     EXPECT_EQ(form->tela().disegni().size(), 6617u + 2000u + 1u);
 }
 
 TEST_F(Comandi, RightAfterStartCalcoloDrawsTheMarkerAtTheOriginAndEstimatesChangeNothing)
 {
     const auto prima = caselle();
-    premi("Command1");
-    EXPECT_EQ(didascalia("Label12"), "");
+    premi(c::calcolo);
+    EXPECT_EQ(didascalia(c::R), "");
     soloSfondoEMarcatoreNellOrigine();
-    for (const char *pulsante : {"Command3", "Command2", "Command4"})
+    for (const c::Nome pulsante : {c::calcoloNL, c::calcoloSL, c::calcoloDI})
         premi(pulsante);
     EXPECT_EQ(caselle(), prima);
-    for (const char *risultato : {"Label19", "Label25", "Label29"})
+    for (const c::Nome risultato : {c::stimaSL, c::stimaNL, c::stimaDI})
         EXPECT_EQ(didascalia(risultato), "") << risultato;
 }
 
 TEST_F(Comandi, NoiseEstimateFeedsTheNextRangeSolution)
 {
     esempio();
-    premi("Command3"); // "SS=0" is the initial choice
-    EXPECT_EQ(testo("Text4"), "26.9");
-    EXPECT_EQ(didascalia("Label25"), "26.9");
-    premi("Command1");
-    EXPECT_EQ(didascalia("Label12"), "30");
+    premi(c::calcoloNL); // "SS=0" is the initial choice
+    EXPECT_EQ(testo(c::NL), "26.9");
+    EXPECT_EQ(didascalia(c::stimaNL), "26.9");
+    premi(c::calcolo);
+    EXPECT_EQ(didascalia(c::R), "30");
 
-    scegli("Combo2", "SS=1/2");
-    premi("Command3");
-    EXPECT_EQ(testo("Text4"), "33.");
-    EXPECT_EQ(didascalia("Label25"), "33.");
+    scegli(c::statoDelMare, "SS=1/2");
+    premi(c::calcoloNL);
+    EXPECT_EQ(testo(c::NL), "33.");
+    EXPECT_EQ(didascalia(c::stimaNL), "33.");
 }
 
 TEST_F(Comandi, SourceAndDirectivityEstimatesWriteBoxAndLabel)
 {
     esempio();
-    scegli("Combo3", "15 nodi");
-    premi("Command2");
-    EXPECT_EQ(didascalia("Label19"), "115.");
-    EXPECT_EQ(testo("Text3"), "115.");
+    scegli(c::velocita, "15 nodi");
+    premi(c::calcoloSL);
+    EXPECT_EQ(didascalia(c::stimaSL), "115.");
+    EXPECT_EQ(testo(c::SL), "115.");
 
-    scrivi("Text11", "100");
-    scrivi("Text12", "50");
-    premi("Command4");
-    EXPECT_EQ(testo("Text5"), "25.1");
-    EXPECT_EQ(didascalia("Label29"), "25.1");
+    scrivi(c::D, "100");
+    scrivi(c::H, "50");
+    premi(c::calcoloDI);
+    EXPECT_EQ(testo(c::DI), "25.1");
+    EXPECT_EQ(didascalia(c::stimaDI), "25.1");
 }
 
 TEST_F(Comandi, ChoiceTextMatchingNoRowWritesEmptyTexts)
 {
     esempio();
-    premi("Command3");
-    premi("Command2");
-    ASSERT_EQ(testo("Text4"), "26.9");
-    scegli("Combo2", "SS=3");
-    premi("Command3");
-    EXPECT_EQ(testo("Text4"), "");
-    EXPECT_EQ(didascalia("Label25"), "");
-    scegli("Combo3", "10 Nodi");
-    premi("Command2");
-    EXPECT_EQ(testo("Text3"), "");
-    EXPECT_EQ(didascalia("Label19"), "");
+    premi(c::calcoloNL);
+    premi(c::calcoloSL);
+    ASSERT_EQ(testo(c::NL), "26.9");
+    scegli(c::statoDelMare, "SS=3");
+    premi(c::calcoloNL);
+    EXPECT_EQ(testo(c::NL), "");
+    EXPECT_EQ(didascalia(c::stimaNL), "");
+    scegli(c::velocita, "10 Nodi");
+    premi(c::calcoloSL);
+    EXPECT_EQ(testo(c::SL), "");
+    EXPECT_EQ(didascalia(c::stimaSL), "");
 }
 
 TEST_F(Comandi, ZeroSourceLevelMatchesNothing)
 {
     esempio();
-    scrivi("Text3", "0");
-    premi("Command1");
-    EXPECT_EQ(didascalia("Label12"), "0");
+    scrivi(c::SL, "0");
+    premi(c::calcolo);
+    EXPECT_EQ(didascalia(c::R), "0");
     EXPECT_EQ(form->tela().disegni().back().x1, 500);
     EXPECT_EQ(form->tela().disegni().back().y1, 4980);
     EXPECT_EQ(conta(Disegno::Tipo::Punto, colori::blu), 1000) << "the curves are drawn all the same";
@@ -219,12 +165,12 @@ TEST_F(Comandi, ZeroSourceLevelMatchesNothing)
 TEST_F(Comandi, F1WithoutDigitsActsAsEmptyAndTheResultStays)
 {
     esempio();
-    premi("Command1");
-    ASSERT_EQ(didascalia("Label12"), "17");
+    premi(c::calcolo);
+    ASSERT_EQ(didascalia(c::R), "17");
     for (const char *f1 : {"0", "-", ".", ""}) {
-        scrivi("Text1", QString::fromLatin1(f1));
-        premi("Command1");
-        EXPECT_EQ(didascalia("Label12"), "17") << '"' << f1 << "\": a failed guard leaves R as it was";
+        scrivi(c::F1, QString::fromLatin1(f1));
+        premi(c::calcolo);
+        EXPECT_EQ(didascalia(c::R), "17") << '"' << f1 << "\": a failed guard leaves R as it was";
         soloSfondoEMarcatoreNellOrigine();
     }
     EXPECT_TRUE(registro->messaggi.empty()) << "a failed guard is silent";
@@ -233,33 +179,33 @@ TEST_F(Comandi, F1WithoutDigitsActsAsEmptyAndTheResultStays)
 TEST_F(Comandi, ResetEmptiesInputsAndResultsButKeepsRcAndTheChoices)
 {
     esempio("Sfer.cil.");
-    scrivi("Text11", "100");
-    scrivi("Text12", "50");
-    scegli("Combo2", "SS=2");
-    scegli("Combo3", "20 nodi");
-    premi("Command1");
-    premi("Command2");
-    premi("Command3");
-    premi("Command4");
-    premi("Command5");
-    for (const char *c : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text8", "Text11", "Text12"})
+    scrivi(c::D, "100");
+    scrivi(c::H, "50");
+    scegli(c::statoDelMare, "SS=2");
+    scegli(c::velocita, "20 nodi");
+    premi(c::calcolo);
+    premi(c::calcoloSL);
+    premi(c::calcoloNL);
+    premi(c::calcoloDI);
+    premi(c::reset);
+    for (const c::Nome c : {c::F1, c::F2, c::SL, c::NL, c::DI, c::d, c::D, c::H})
         EXPECT_EQ(testo(c), "") << c;
-    for (const char *r : {"Label12", "Label19", "Label25", "Label29"})
+    for (const c::Nome r : {c::R, c::stimaSL, c::stimaNL, c::stimaDI})
         EXPECT_EQ(didascalia(r), "") << r;
-    EXPECT_EQ(testo("Text6"), "1");
-    EXPECT_EQ(testo("Combo1"), "Sfer.cil.");
-    EXPECT_EQ(testo("Combo2"), "SS=2");
-    EXPECT_EQ(testo("Combo3"), "20 nodi");
+    EXPECT_EQ(testo(c::RC), "1");
+    EXPECT_EQ(testo(c::propagazione), "Sfer.cil.");
+    EXPECT_EQ(testo(c::statoDelMare), "SS=2");
+    EXPECT_EQ(testo(c::velocita), "20 nodi");
     soloSfondoEMarcatoreNellOrigine();
 }
 
 TEST_F(Comandi, KeyFilterLetsOnlyNumbersSignsPointAndBackspaceThrough)
 {
-    for (const char *nome : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text11", "Text12"}) {
+    for (const c::Nome nome : {c::F1, c::F2, c::SL, c::NL, c::DI, c::RC, c::d, c::D, c::H}) {
         scrivi(nome, "1a,2 b.3-+Z9");
         EXPECT_EQ(testo(nome), "12.3-+9") << nome;
     }
-    QLineEdit *c = casella("Text1");
+    QLineEdit *c = casella(c::F1);
     c->setFocus();
     c->setText("12.5");
     c->end(false);
@@ -279,19 +225,19 @@ TEST_F(Comandi, KeyFilterLetsOnlyNumbersSignsPointAndBackspaceThrough)
 
 TEST_F(Comandi, PastedOrWrittenTextIsNotFilteredAndChoicesAreFree)
 {
-    QLineEdit *c = casella("Text2");
+    QLineEdit *c = casella(c::F2);
     QApplication::clipboard()->setText(QStringLiteral("15 000 Hz"));
     c->setFocus();
     c->paste(); // what the box's context menu does
     EXPECT_EQ(c->text(), "15 000 Hz");
-    scegli("Combo1", "Sfer.cil. ?");
-    EXPECT_EQ(testo("Combo1"), "Sfer.cil. ?");
+    scegli(c::propagazione, "Sfer.cil. ?");
+    EXPECT_EQ(testo(c::propagazione), "Sfer.cil. ?");
 }
 
 TEST_F(Comandi, APastedMegabyteKeepsItsFirst32767CharactersInEveryBoxAndChoice)
 {
     QApplication::clipboard()->setText(QString(1 << 20, u'7'));
-    for (const char *nome : {"Text1", "Text6", "Text12", "Combo1", "Combo2"}) {
+    for (const c::Nome nome : {c::F1, c::RC, c::H, c::propagazione, c::statoDelMare}) {
         QWidget *w = form->controllo(nome);
         auto *c = qobject_cast<QLineEdit *>(w);
         if (!c)
@@ -307,18 +253,46 @@ TEST_F(Comandi, PastedTextCountsByItsLeadingNumber)
 {
     esempio();
     QApplication::clipboard()->setText(QStringLiteral("15000 Hz"));
-    casella("Text2")->selectAll();
-    casella("Text2")->paste();
-    premi("Command1");
-    EXPECT_EQ(didascalia("Label12"), "17");
+    casella(c::F2)->selectAll();
+    casella(c::F2)->paste();
+    premi(c::calcolo);
+    EXPECT_EQ(didascalia(c::R), "17");
+}
+
+TEST(Messaggi, EveryCauseHasItsOwnMessageAndAnOutOfRangeQuantityIsNamed)
+{
+    using sonar::Causa;
+    using sonar::Grandezza;
+    std::set<std::string> testi;
+    for (const Causa causa : {Causa::BandaSegniOpposti, Causa::BandaNonCrescente, Causa::IndiceMancante,
+                              Causa::IndiceNegativo, Causa::CostanteNegativa, Causa::DimensioniSegniOpposti})
+        testi.insert(finestra::messaggio(sonar::ErroreDominio(causa, Grandezza::SogliaDT)));
+    EXPECT_EQ(testi.size(), 6u) << "six causes, six messages";
+    struct Nome {
+        Grandezza grandezza;
+        const char *nome;
+    };
+    for (const Nome n :
+         {Nome{Grandezza::FrequenzaCentrale, "la frequenza centrale"},
+          Nome{Grandezza::LarghezzaDiBanda, "la larghezza di banda"}, Nome{Grandezza::Assorbimento, "l'assorbimento"},
+          Nome{Grandezza::SogliaDT, "la soglia di rivelazione DT"},
+          Nome{Grandezza::FiguraDiMerito, "la figura di merito FOM"},
+          Nome{Grandezza::TermineDiFrequenza, "il livello stimato"},
+          Nome{Grandezza::LunghezzaDOnda, "la lunghezza d'onda"},
+          Nome{Grandezza::IndiceDiDirettivita, "l'indice di direttività DI"}}) {
+        EXPECT_EQ(finestra::messaggio(sonar::ErroreDominio(Causa::FuoriIntervallo, n.grandezza)),
+                  std::string("Un dato è troppo grande o troppo piccolo: ") + n.nome +
+                      " esce dai limiti dei numeri che il programma può calcolare.\n"
+                      "Controllare i dati inseriti (numeri con troppe cifre).");
+    }
 }
 
 // A domain failure: one Italian message, every input kept, nothing written.
 struct Fallimento {
     const char *nome;
-    const char *casella;
+    c::Nome casella;
     const char *testo;
-    const char *pulsante;
+    c::Nome pulsante;
     const char *messaggio; // how the message begins
 };
 
@@ -330,54 +304,53 @@ TEST_P(ComandiFuoriDominio, ShowsOneMessageAndKeepsEveryInput)
 {
     const Fallimento &f = GetParam();
     esempio();
-    scrivi("Text11", "100");
-    scrivi("Text12", "50");
-    premi("Command3");
-    premi("Command1");
-    ASSERT_EQ(didascalia("Label12"), "30") << "the example with NL = 26.9";
+    scrivi(c::D, "100");
+    scrivi(c::H, "50");
+    premi(c::calcoloNL);
+    premi(c::calcolo);
+    ASSERT_EQ(didascalia(c::R), "30") << "the example with NL = 26.9";
     const std::string lungo(400, '9');
     scrivi(f.casella,
            std::string_view(f.testo) == "LUNGO" ? QString::fromStdString(lungo) : QString::fromLatin1(f.testo));
     const auto prima = caselle();
-    const std::string risultati[] = {didascalia("Label12"), didascalia("Label19"), didascalia("Label25"),
-                                     didascalia("Label29")};
+    const std::string risultati[] = {didascalia(c::R), didascalia(c::stimaSL), didascalia(c::stimaNL),
+                                     didascalia(c::stimaDI)};
 
     premi(f.pulsante);
     ASSERT_EQ(registro->messaggi.size(), 1u);
     EXPECT_EQ(registro->messaggi[0].rfind(f.messaggio, 0), 0u) << registro->messaggi[0];
     EXPECT_EQ(caselle(), prima);
-    const std::string dopo[] = {didascalia("Label12"), didascalia("Label19"), didascalia("Label25"),
-                                didascalia("Label29")};
+    const std::string dopo[] = {didascalia(c::R), didascalia(c::stimaSL), didascalia(c::stimaNL),
+                                didascalia(c::stimaDI)};
     EXPECT_TRUE(std::equal(std::begin(risultati), std::end(risultati), std::begin(dopo)));
-    if (std::string_view(f.pulsante) == "Command1") {
+    if (std::string_view(f.pulsante) == c::calcolo) {
         EXPECT_EQ(form->tela().disegni().size(), 6617u) << "the background alone";
     }
 
     // The window works as before once the input is mended.
     esempio();
-    premi("Command1");
-    EXPECT_EQ(didascalia("Label12"), "17");
+    premi(c::calcolo);
+    EXPECT_EQ(didascalia(c::R), "17");
     EXPECT_EQ(registro->messaggi.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ComandiFuoriDominio,
-    testing::Values(Fallimento{"OppositeBandEdges", "Text1", "-8000", "Command1", "F1 e F2 hanno segni opposti"},
-                    Fallimento{"F2BelowF1", "Text2", "7000", "Command1", "F2 deve essere maggiore di F1"},
-                    Fallimento{"F2EqualsF1", "Text2", "8000", "Command1", "F2 deve essere maggiore di F1"},
-                    Fallimento{"EmptyD", "Text8", "", "Command1", "Manca l'indice di rivelazione d"},
-                    Fallimento{"NegativeD", "Text8", "-2", "Command1",
-                               "L'indice di rivelazione d deve essere positivo"},
-                    Fallimento{"NegativeRC", "Text6", "-1", "Command1", "La costante di tempo RC deve essere positiva"},
-                    Fallimento{"HugeSourceLevel", "Text3", "LUNGO", "Command1",
+    testing::Values(Fallimento{"OppositeBandEdges", c::F1, "-8000", c::calcolo, "F1 e F2 hanno segni opposti"},
+                    Fallimento{"F2BelowF1", c::F2, "7000", c::calcolo, "F2 deve essere maggiore di F1"},
+                    Fallimento{"F2EqualsF1", c::F2, "8000", c::calcolo, "F2 deve essere maggiore di F1"},
+                    Fallimento{"EmptyD", c::d, "", c::calcolo, "Manca l'indice di rivelazione d"},
+                    Fallimento{"NegativeD", c::d, "-2", c::calcolo, "L'indice di rivelazione d deve essere positivo"},
+                    Fallimento{"NegativeRC", c::RC, "-1", c::calcolo, "La costante di tempo RC deve essere positiva"},
+                    Fallimento{"HugeSourceLevel", c::SL, "LUNGO", c::calcolo,
                                "Un dato è troppo grande o troppo piccolo: la figura di merito"},
-                    Fallimento{"HugeF2", "Text2", "LUNGO", "Command1",
+                    Fallimento{"HugeF2", c::F2, "LUNGO", c::calcolo,
                                "Un dato è troppo grande o troppo piccolo: la frequenza centrale"},
-                    Fallimento{"NoiseOppositeBand", "Text2", "-15000", "Command3", "F1 e F2 hanno segni opposti"},
-                    Fallimento{"SourceOppositeBand", "Text1", "-8000", "Command2", "F1 e F2 hanno segni opposti"},
-                    Fallimento{"DirectivityOppositeBand", "Text1", "-8000", "Command4", "F1 e F2 hanno segni opposti"},
-                    Fallimento{"NegativeArray", "Text11", "-100", "Command4", "D e H hanno segni opposti"},
-                    Fallimento{"HugeArray", "Text12", "LUNGO", "Command4",
+                    Fallimento{"NoiseOppositeBand", c::F2, "-15000", c::calcoloNL, "F1 e F2 hanno segni opposti"},
+                    Fallimento{"SourceOppositeBand", c::F1, "-8000", c::calcoloSL, "F1 e F2 hanno segni opposti"},
+                    Fallimento{"DirectivityOppositeBand", c::F1, "-8000", c::calcoloDI, "F1 e F2 hanno segni opposti"},
+                    Fallimento{"NegativeArray", c::D, "-100", c::calcoloDI, "D e H hanno segni opposti"},
+                    Fallimento{"HugeArray", c::H, "LUNGO", c::calcoloDI,
                                "Un dato è troppo grande o troppo piccolo: l'indice di direttività"}),
     [](const auto &info) { return std::string(info.param.nome); });
 

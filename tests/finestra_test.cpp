@@ -1,3 +1,4 @@
+#include "controlli.h"
 #include "esempio.h"
 #include "form16.h"
 #include "grafico.h"
@@ -21,6 +22,8 @@
 using finestra::Form16;
 namespace roc = finestra::roc;
 
+namespace c = finestra::controlli;
+
 namespace {
 
 const QRgb bluScuro = qRgb(0, 0, 0xC0);
@@ -37,7 +40,7 @@ protected:
     }
 
     template <typename W = QWidget>
-    W *widget(const char *nome, int indice = -1) const
+    W *widget(c::Nome nome, int indice = -1) const
     {
         auto *w = qobject_cast<W *>(form->controllo(nome, indice));
         EXPECT_NE(w, nullptr) << nome;
@@ -83,17 +86,17 @@ TEST_F(Disposizione, ControlsLandWhereTheLayoutPutsThem)
 {
     ASSERT_EQ(form->logicalDpiX(), dpi());
     struct Atteso {
-        const char *nome;
+        c::Nome nome;
         QRect pixelA96;
     };
-    for (const Atteso &a : {Atteso{"Text1", {80, 384, 49, 19}}, Atteso{"Command1", {160, 520, 105, 33}},
-                            Atteso{"Label12", {456, 384, 57, 33}}, Atteso{"Combo2", {928, 640, 65, 21}},
-                            Atteso{"Picture3", {560, 128, 441, 401}}, Atteso{"Shape2", {552, 120, 465, 417}},
-                            Atteso{"Label9", {152, 440, 129, 65}}}) {
+    for (const Atteso &a :
+         {Atteso{c::F1, {80, 384, 49, 19}}, Atteso{c::calcolo, {160, 520, 105, 33}}, Atteso{c::R, {456, 384, 57, 33}},
+          Atteso{c::statoDelMare, {928, 640, 65, 21}}, Atteso{c::curveROC, {560, 128, 441, 401}},
+          Atteso{c::cornicheROC, {552, 120, 465, 417}}, Atteso{c::noteUnita, {152, 440, 129, 65}}}) {
         const QRect &r = a.pixelA96;
         EXPECT_EQ(widget(a.nome)->geometry(), QRect(px(r.x()), px(r.y()), px(r.width()), px(r.height()))) << a.nome;
     }
-    EXPECT_EQ(widget("Shape1", 0)->geometry(), QRect(px(808), px(608), px(209), px(105)));
+    EXPECT_EQ(widget(c::cornicePannello, 0)->geometry(), QRect(px(808), px(608), px(209), px(105)));
     EXPECT_EQ(form->size(), QSize(px(312), px(213))) << "restored client area of 4680 x 3192 twips";
 }
 
@@ -123,45 +126,46 @@ TEST_F(Finestra, EveryCaptionIsShownExactlyWithItsBlanks)
             EXPECT_EQ(form->Caption(c.nome, c.indice), c.testo) << c.nome;
         }
     }
-    EXPECT_EQ(form->Caption("Label13"), "Soluzione numerico iterativa  R (Km) =");
-    EXPECT_EQ(form->Caption("Label20"), "0 dB            0");
-    EXPECT_EQ(form->Caption("Label21"), "100  Km");
-    EXPECT_EQ(form->Caption("Command3"), "Calcolo ");
-    EXPECT_EQ(form->Caption("Label23"), "H  cm.");
-    const std::string esempio = form->Caption("Label17");
+    EXPECT_EQ(form->Caption(c::didascaliaR), "Soluzione numerico iterativa  R (Km) =");
+    EXPECT_EQ(form->Caption(c::scalaZero), "0 dB            0");
+    EXPECT_EQ(form->Caption(c::scala100km), "100  Km");
+    EXPECT_EQ(form->Caption(c::calcoloNL), "Calcolo ");
+    EXPECT_EQ(form->Caption(c::didascaliaH), "H  cm.");
+    const std::string esempio = form->Caption(c::esempioDiCalcolo);
     EXPECT_EQ(esempio.size(), 458u);
     EXPECT_EQ(esempio.substr(0, 30), "Esempio di calcolo:          F");
     EXPECT_EQ(esempio.substr(esempio.size() - 23), "Si calcola: R = 26 Km  ");
-    EXPECT_EQ(widget<QLabel>("Label9")->text(),
+    EXPECT_EQ(widget<QLabel>(c::noteUnita)->text(),
               "Le variabili di pressione SL e  NL sono  espresse in dB/microPa/Hz*      *si legga radice di Hz");
 }
 
 TEST_F(Finestra, StartsEmptyWithTheThreeChoicesAndFocusInF1)
 {
-    for (const char *casella : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text11", "Text12"})
+    for (const c::Nome casella : {c::F1, c::F2, c::SL, c::NL, c::DI, c::RC, c::d, c::D, c::H})
         EXPECT_EQ(form->Text(casella), "") << casella;
-    for (const char *risultato : {"Label12", "Label19", "Label25", "Label29"})
+    for (const c::Nome risultato : {c::R, c::stimaSL, c::stimaNL, c::stimaDI})
         EXPECT_EQ(form->Caption(risultato), "") << risultato;
-    EXPECT_EQ(form->Text("Combo1"), "Propagazione");
-    EXPECT_EQ(form->Text("Combo2"), "SS=0");
-    EXPECT_EQ(form->Text("Combo3"), "10 nodi");
-    auto *combo2 = widget<QComboBox>("Combo2");
+    EXPECT_EQ(form->Text(c::propagazione), "Propagazione");
+    EXPECT_EQ(form->Text(c::statoDelMare), "SS=0");
+    EXPECT_EQ(form->Text(c::velocita), "10 nodi");
+    auto *combo2 = widget<QComboBox>(c::statoDelMare);
     QStringList voci;
     for (int i = 0; i < combo2->count(); ++i)
         voci << combo2->itemText(i);
     EXPECT_EQ(voci, (QStringList{"SS=0", "SS=1/2", "SS=1", "SS=2", "SS=4", "SS=6"}));
-    EXPECT_EQ(widget<QComboBox>("Combo1")->count(), 2);
-    EXPECT_EQ(widget<QComboBox>("Combo3")->count(), 4);
-    EXPECT_EQ(QApplication::focusWidget(), widget("Text1"));
+    EXPECT_EQ(widget<QComboBox>(c::propagazione)->count(), 2);
+    EXPECT_EQ(widget<QComboBox>(c::velocita)->count(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), widget(c::F1));
 }
 
 TEST_F(Finestra, TabGoesThroughTheControlsInTheirOrderAndBackToF1)
 {
-    const char *ciclo[] = {"Text2",    "Text3",  "Text4",    "Text5",  "Text8",  "Command1", "Combo1",
-                           "Picture1", "Combo2", "Command3", "Text12", "Text11", "Command4", "Picture3",
-                           "Command5", "Text6",  "Command2", "Combo3", "Text1"};
-    ASSERT_EQ(QApplication::focusWidget(), widget("Text1"));
-    for (const char *atteso : ciclo) {
+    const c::Nome ciclo[] = {
+        c::F2,          c::SL,           c::NL,        c::DI,       c::d, c::calcolo,   c::propagazione,
+        c::sottomarino, c::statoDelMare, c::calcoloNL, c::H,        c::D, c::calcoloDI, c::curveROC,
+        c::reset,       c::RC,           c::calcoloSL, c::velocita, c::F1};
+    ASSERT_EQ(QApplication::focusWidget(), widget(c::F1));
+    for (const c::Nome atteso : ciclo) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *fuoco = QApplication::focusWidget();
         ASSERT_NE(fuoco, nullptr);
@@ -174,13 +178,13 @@ TEST_F(Finestra, TabGoesThroughTheControlsInTheirOrderAndBackToF1)
 
 TEST_F(Finestra, FontsAreTheDesignSizes)
 {
-    const QFont normale = widget("Text1")->font();
+    const QFont normale = widget(c::F1)->font();
     EXPECT_DOUBLE_EQ(normale.pointSizeF(), 7.8);
     EXPECT_EQ(normale.weight(), QFont::Bold);
-    EXPECT_DOUBLE_EQ(widget("Label12")->font().pointSizeF(), 13.2);
-    EXPECT_EQ(widget("Label12")->font().weight(), QFont::Bold);
-    EXPECT_EQ(widget("Label17")->font().weight(), QFont::Normal);
-    EXPECT_EQ(widget("Label6")->font().weight(), QFont::Normal);
+    EXPECT_DOUBLE_EQ(widget(c::R)->font().pointSizeF(), 13.2);
+    EXPECT_EQ(widget(c::R)->font().weight(), QFont::Bold);
+    EXPECT_EQ(widget(c::esempioDiCalcolo)->font().weight(), QFont::Normal);
+    EXPECT_EQ(widget(c::distanza)->font().weight(), QFont::Normal);
 }
 
 TEST_F(Finestra, FirstPaintDrawsTheBackgroundOnce)
@@ -254,19 +258,19 @@ TEST_F(Finestra, DrawingIsPixelIdenticalInLogicalPixelsFromStartThroughSolutions
     QTRY_VERIFY(!form->tela().disegni().empty());
     drawingMatchesTheCanvas(*form, "at the first paint");
     const auto esempio = [this](const char *propagazione, const char *SL) {
-        for (const auto &[casella, testo] : {std::pair{"Text1", "8000"},
-                                             {"Text2", "15000"},
-                                             {"Text3", SL},
-                                             {"Text4", "48"},
-                                             {"Text5", "24.5"},
-                                             {"Text6", "1"},
-                                             {"Text8", "2"}})
+        for (const auto &[casella, testo] : {std::pair{c::F1, "8000"},
+                                             {c::F2, "15000"},
+                                             {c::SL, SL},
+                                             {c::NL, "48"},
+                                             {c::DI, "24.5"},
+                                             {c::RC, "1"},
+                                             {c::d, "2"}})
             form->setText(casella, testo);
-        form->setText("Combo1", propagazione);
+        form->setText(c::propagazione, propagazione);
         form->Command1_Click();
     };
     esempio("Sferica", "112");
-    ASSERT_EQ(form->Caption("Label12"), "17");
+    ASSERT_EQ(form->Caption(c::R), "17");
     drawingMatchesTheCanvas(*form, "after one solution");
     esempio("Sfer.cil.", "112");
     esempio("Sferica", "150");
@@ -288,7 +292,7 @@ TEST_F(Finestra, TransparentLabelsShowTheGridAndOpaqueOnesHideIt)
 TEST_F(Finestra, FramesAreBlueOutlinesThreePixelsWide)
 {
     const QImage schermo = this->schermo();
-    const QRect r = widget("Shape3")->geometry();
+    const QRect r = widget(c::cornicePrincipale)->geometry();
     const QPoint lato(r.left(), r.center().y());
     EXPECT_EQ(schermo.pixel(lato), blu);
     EXPECT_EQ(schermo.pixel(lato + QPoint(2, 0)), blu);
@@ -323,7 +327,7 @@ TEST(Roc, ScalesAreNormalDeviates)
 
 TEST_F(Finestra, RocLinesPassWhereTheDeviateOfDetectionExceedsThatOfFalseAlarmBySqrtD)
 {
-    QWidget *riquadro = widget("Picture3");
+    QWidget *riquadro = widget(c::curveROC);
     const QImage immagine = inPixelLogici(riquadro->grab());
     const QPoint interno = riquadro->contentsRect().topLeft();
     const auto c = roc::cornice();
@@ -355,7 +359,7 @@ TEST(Roc, TicksStandAtTheirDeviatesUnderAnItalianLocale)
     if (!std::setlocale(LC_NUMERIC, "it_IT.UTF-8"))
         GTEST_SKIP() << "no Italian locale installed";
     Form16 form;
-    QWidget *riquadro = form.controllo("Picture3");
+    QWidget *riquadro = form.controllo(c::curveROC);
     const QImage immagine = inPixelLogici(riquadro->grab());
     std::setlocale(LC_NUMERIC, prima.c_str());
 
@@ -370,9 +374,9 @@ TEST(Roc, TicksStandAtTheirDeviatesUnderAnItalianLocale)
 
 TEST_F(Finestra, PicturesShowAFocusMarkWhileTheyHaveTheFocus)
 {
-    for (const char *nome : {"Picture1", "Picture3"}) {
+    for (const c::Nome nome : {c::sottomarino, c::curveROC}) {
         QWidget *riquadro = widget(nome);
-        form->controllo("Text1")->setFocus();
+        form->controllo(c::F1)->setFocus();
         const QImage senza = inPixelLogici(riquadro->grab());
         riquadro->setFocus();
         ASSERT_TRUE(riquadro->hasFocus());
@@ -389,7 +393,7 @@ TEST_F(Finestra, PicturesShowAFocusMarkWhileTheyHaveTheFocus)
 
 TEST_F(Finestra, SubmarineIsABlueSketchOnLightCyan)
 {
-    QWidget *riquadro = widget("Picture1");
+    QWidget *riquadro = widget(c::sottomarino);
     const QImage immagine = inPixelLogici(riquadro->grab());
     const QPoint interno = riquadro->contentsRect().topLeft();
     EXPECT_EQ(immagine.pixel(interno + QPoint(2, 2)), qRgb(0x80, 0xFF, 0xFF));
@@ -403,9 +407,9 @@ TEST_F(Finestra, SubmarineIsABlueSketchOnLightCyan)
 TEST_F(Finestra, Label25LiesOverLabel10)
 {
     const auto figli = form->superficie()->children();
-    EXPECT_GT(figli.indexOf(widget("Label25")), figli.indexOf(widget("Label10")));
+    EXPECT_GT(figli.indexOf(widget(c::stimaNL)), figli.indexOf(widget(c::didascaliaStimaNL)));
     // Windowed controls lie over labels and shapes.
-    EXPECT_GT(figli.indexOf(widget("Text1")), figli.indexOf(widget("Shape3")));
+    EXPECT_GT(figli.indexOf(widget(c::F1)), figli.indexOf(widget(c::cornicePrincipale)));
 }
 
 } // namespace

@@ -74,14 +74,25 @@ DescrizioneForma prova()
     f.larghezza = 4680;
     f.altezza = 3192;
     f.controlli = {
-        {TipoControllo::Shape, "Shape1", 0, 60, 60, 1500, 1500, "", {}, {}, -1, {}},
-        {TipoControllo::Shape, "Shape1", 1, 1800, 60, 1500, 1500, "", {}, {}, -1, {}},
-        {TipoControllo::Label, "Label1", -1, 150, 150, 120, 195, "x", {}, {.dimensionaAlTesto = true}, 4, {}},
-        {TipoControllo::Label, "Label2", -1, 150, 600, 900, 600, "uno  due   tre", {}, {.trasparente = true}, 5, {}},
-        {TipoControllo::TextBox, "Text1", -1, 1200, 150, 735, 285, "", {}, {}, 1, {.nome = "Casella"}},
-        {TipoControllo::TextBox, "Text2", -1, 1200, 600, 735, 285, "iniziale", {}, {}, 0, {}},
-        {TipoControllo::ComboBox, "Combo1", -1, 2000, 150, 1695, 315, "Scegli", {"Uno", "Due"}, {}, 2, {}},
-        {TipoControllo::CommandButton, "Command1", -1, 2000, 600, 975, 315, "Via", {}, {}, 3, {}},
+        {TipoControllo::Shape, "Cornice", 0, 60, 60, 1500, 1500, "", {}, {}, -1, {}},
+        {TipoControllo::Shape, "Cornice", 1, 1800, 60, 1500, 1500, "", {}, {}, -1, {}},
+        {TipoControllo::Label, "Etichetta1", -1, 150, 150, 120, 195, "x", {}, {.dimensionaAlTesto = true}, 4, {}},
+        {TipoControllo::Label,
+         "Etichetta2",
+         -1,
+         150,
+         600,
+         900,
+         600,
+         "uno  due   tre",
+         {},
+         {.trasparente = true},
+         5,
+         {}},
+        {TipoControllo::TextBox, "Casella1", -1, 1200, 150, 735, 285, "", {}, {}, 1, {.nome = "Casella"}},
+        {TipoControllo::TextBox, "Casella2", -1, 1200, 600, 735, 285, "iniziale", {}, {}, 0, {}},
+        {TipoControllo::ComboBox, "Scelta1", -1, 2000, 150, 1695, 315, "Scegli", {"Uno", "Due"}, {}, 2, {}},
+        {TipoControllo::CommandButton, "Pulsante1", -1, 2000, 600, 975, 315, "Via", {}, {}, 3, {}},
     };
     return f;
 }
@@ -114,37 +125,37 @@ TEST_F(FormaProva, ControlsAreFoundByNameAndPlacedInTwips)
     ASSERT_EQ(forma->pixelPerTwip(), 1.0 / 15) << "the suite runs at 96 DPI";
     EXPECT_EQ(forma->objectName(), "FormProva");
     EXPECT_EQ(forma->windowTitle(), "Prova");
-    EXPECT_EQ(widget<QLineEdit>("Text1")->geometry(), QRect(80, 10, 49, 19));
-    EXPECT_EQ(forma->controllo("Shape1", 1)->objectName(), "Shape1");
-    EXPECT_EQ(forma->controllo("Shape1", 1)->property("indice").toInt(), 1);
-    EXPECT_EQ(forma->controllo("Shape1", 1)->geometry(), QRect(120, 4, 100, 100));
-    EXPECT_EQ(forma->controllo("Shape1"), nullptr) << "an array member needs its index";
+    EXPECT_EQ(widget<QLineEdit>("Casella1")->geometry(), QRect(80, 10, 49, 19));
+    EXPECT_EQ(forma->controllo("Cornice", 1)->objectName(), "Cornice");
+    EXPECT_EQ(forma->controllo("Cornice", 1)->property("indice").toInt(), 1);
+    EXPECT_EQ(forma->controllo("Cornice", 1)->geometry(), QRect(120, 4, 100, 100));
+    EXPECT_EQ(forma->controllo("Cornice"), nullptr) << "an array member needs its index";
     EXPECT_EQ(forma->controllo("Nessuno"), nullptr);
-    EXPECT_EQ(widget<QLineEdit>("Text1")->accessibleName(), "Casella");
+    EXPECT_EQ(widget<QLineEdit>("Casella1")->accessibleName(), "Casella");
     EXPECT_EQ(forma->size(), QSize(312, 213)) << "restored client area of 4680 x 3192 twips";
 }
 
 TEST_F(FormaProva, TextsAndCaptionsAreReadAndWrittenByName)
 {
-    EXPECT_EQ(forma->Text("Text2"), "iniziale");
-    forma->setText("Text1", "8000 è");
-    EXPECT_EQ(widget<QLineEdit>("Text1")->text(), QString::fromUtf8("8000 è"));
-    EXPECT_EQ(forma->Text("Text1"), "8000 è");
-    EXPECT_EQ(forma->Caption("Command1"), "Via");
-    EXPECT_EQ(forma->Caption("Label2"), "uno  due   tre") << "runs of blanks are kept";
+    EXPECT_EQ(forma->Text("Casella2"), "iniziale");
+    forma->setText("Casella1", "8000 è");
+    EXPECT_EQ(widget<QLineEdit>("Casella1")->text(), QString::fromUtf8("8000 è"));
+    EXPECT_EQ(forma->Text("Casella1"), "8000 è");
+    EXPECT_EQ(forma->Caption("Pulsante1"), "Via");
+    EXPECT_EQ(forma->Caption("Etichetta2"), "uno  due   tre") << "runs of blanks are kept";
 
     // An auto-sized label grows to its caption and keeps its top-left corner.
-    const QRect prima = widget<QLabel>("Label1")->geometry();
-    forma->setCaption("Label1", "un testo molto più lungo");
-    const QRect dopo = widget<QLabel>("Label1")->geometry();
+    const QRect prima = widget<QLabel>("Etichetta1")->geometry();
+    forma->setCaption("Etichetta1", "un testo molto più lungo");
+    const QRect dopo = widget<QLabel>("Etichetta1")->geometry();
     EXPECT_EQ(dopo.topLeft(), prima.topLeft());
-    EXPECT_GE(dopo.width(), widget<QLabel>("Label1")->fontMetrics().horizontalAdvance("un testo molto più lungo"));
+    EXPECT_GE(dopo.width(), widget<QLabel>("Etichetta1")->fontMetrics().horizontalAdvance("un testo molto più lungo"));
 }
 
 TEST_F(FormaProva, ComboKeepsItsListAndTheTextAsTyped)
 {
-    auto *combo = widget<QComboBox>("Combo1");
-    EXPECT_EQ(forma->Text("Combo1"), "Scegli");
+    auto *combo = widget<QComboBox>("Scelta1");
+    EXPECT_EQ(forma->Text("Scelta1"), "Scegli");
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), "Uno");
     EXPECT_EQ(combo->itemText(1), "Due");
@@ -153,20 +164,20 @@ TEST_F(FormaProva, ComboKeepsItsListAndTheTextAsTyped)
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), "uno");
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(forma->Text("Combo1"), "uno") << "not completed to, nor replaced by, the item 'Uno'";
+    EXPECT_EQ(forma->Text("Scelta1"), "uno") << "not completed to, nor replaced by, the item 'Uno'";
     EXPECT_EQ(combo->count(), 2) << "typed text is never added to the list";
 }
 
 TEST_F(FormaProva, TabFollowsTheTabIndexesAndStartsAtTheFirst)
 {
-    EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Text2"));
+    EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Casella2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Text1"));
+    EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Casella1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget *fuoco = QApplication::focusWidget();
-    EXPECT_TRUE(fuoco == forma->controllo("Combo1") || fuoco->parentWidget() == forma->controllo("Combo1"));
+    EXPECT_TRUE(fuoco == forma->controllo("Scelta1") || fuoco->parentWidget() == forma->controllo("Scelta1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Command1"));
+    EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Pulsante1"));
 }
 
 // The texts of a text box's context menu, without their shortcuts.
@@ -200,22 +211,22 @@ TEST(TraduzioneQt, UnknownLanguageLeavesQtsOwnTexts)
 TEST_F(FormaProva, ClickReachesItsHandler)
 {
     int click = 0;
-    forma->alClick("Command1", [&] { ++click; });
-    QTest::mouseClick(widget<QPushButton>("Command1"), Qt::LeftButton);
+    forma->alClick("Pulsante1", [&] { ++click; });
+    QTest::mouseClick(widget<QPushButton>("Pulsante1"), Qt::LeftButton);
     EXPECT_EQ(click, 1);
 }
 
 TEST_F(FormaProva, KeyPressHandlerDiscardsOrReplacesTheCharacterBeforeTheBoxGetsIt)
 {
     std::vector<int> visti;
-    forma->alKeyPress("Text1", [&](int &KeyAscii) {
+    forma->alKeyPress("Casella1", [&](int &KeyAscii) {
         visti.push_back(KeyAscii);
         if (KeyAscii == 'x')
             KeyAscii = 0;
         else if (KeyAscii == 'y')
             KeyAscii = 'Y';
     });
-    auto *casella = widget<QLineEdit>("Text1");
+    auto *casella = widget<QLineEdit>("Casella1");
     casella->setFocus();
     QTest::keyClicks(casella, "1x2y");
     EXPECT_EQ(casella->text(), "12Y");

@@ -2,6 +2,7 @@
 // one at 150 %, a large one, and restored to its design size. Run once per
 // screen (see CMakeLists.txt); SONAR_BARRE_ATTESE says whether the maximized
 // window on that screen is smaller than the layout.
+#include "controlli.h"
 #include "form16.h"
 #include "pixel_logici.h"
 
@@ -17,6 +18,8 @@
 #include <memory>
 
 using finestra::Form16;
+
+namespace c = finestra::controlli;
 
 namespace {
 
@@ -115,8 +118,7 @@ TEST_F(Schermi, LargeEnoughWindowIsTheLayoutAsDesignedWithoutScrollBars)
     QTest::qWait(10);
     EXPECT_FALSE(barreVisibili());
     EXPECT_EQ(form->superficie()->geometry(), QRect(QPoint(0, 0), form->estensione()));
-    EXPECT_EQ(form->controllo("Text1")->mapTo(form.get(), QPoint(0, 0)),
-              QPoint(80, 384) * (form->logicalDpiX() / 96.0));
+    EXPECT_EQ(form->controllo(c::F1)->mapTo(form.get(), QPoint(0, 0)), QPoint(80, 384) * (form->logicalDpiX() / 96.0));
     // Tabbing to the last control and back scrolls nothing.
     for (int passo = 0; passo < 19; ++passo)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

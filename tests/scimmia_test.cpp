@@ -189,9 +189,9 @@ protected:
     // actions that follow start from data that compute.
     std::set<std::string> esempio()
     {
-        static const std::pair<Nome, const char *> valori[] = {
-            {c::F1, "8000"}, {c::F2, "15000"}, {c::SL, "112"}, {c::NL, "48"}, {c::DI, "24.5"},
-            {c::RC, "1"},    {c::d, "2"},      {c::D, "100"},  {c::H, "50"}};
+        static const std::pair<Nome, const char *> valori[] = {{c::F1, "8000"}, {c::F2, "15000"}, {c::SL, "112"},
+                                                               {c::NL, "48"},   {c::DI, "24.5"},  {c::RC, "1"},
+                                                               {c::d, "2"},     {c::D, "100"},    {c::H, "50"}};
         std::set<std::string> cambiano;
         for (const auto &[nome, valore] : valori) {
             auto *casella = qobject_cast<QLineEdit *>(form->controllo(nome));
@@ -230,9 +230,9 @@ protected:
         };
         const double F1 = numero(i, c::F1), F2 = numero(i, c::F2);
         if (nome == c::calcolo) {
-            const sonar::datisonar d = sonar::datidaitesti({testo(i, c::propagazione), testo(i, c::F1),
-                                                            testo(i, c::F2), testo(i, c::d), testo(i, c::RC),
-                                                            testo(i, c::SL), testo(i, c::NL), testo(i, c::DI)});
+            const sonar::datisonar d =
+                sonar::datidaitesti({testo(i, c::propagazione), testo(i, c::F1), testo(i, c::F2), testo(i, c::d),
+                                     testo(i, c::RC), testo(i, c::SL), testo(i, c::NL), testo(i, c::DI)});
             try {
                 const sonar::soluzione s = sonar::risolvidistanza(d);
                 atteso = s.valida ? std::to_string(s.R) : R;

@@ -1,4 +1,5 @@
 #include "esempio.h"
+#include "ingressi.h"
 #include "modello.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,47 @@ INSTANTIATE_TEST_SUITE_P(
         FuoriDominio{"LevelsOverflowTheSum", [](datisonar &x) { x.SL = 1e308; x.DI = 1e308; }, Causa::FuoriIntervallo, Grandezza::FiguraDiMerito}),
     [](const auto &info) { return std::string(info.param.nome); });
 // clang-format on
+
+TEST(Modello, DecibelTakesTheNaturalLogarithmThenDividesByLn10)
+{
+    // k·ln x / ln 10 and k·log10 x differ in the last bit for these; the
+    // worked values are those of the first.
+    EXPECT_EQ(decibel(20, 2.0), 6.020599913279623);
+    EXPECT_NE(decibel(20, 2.0), 20 * std::log10(2.0));
+    EXPECT_EQ(decibel(20, 17.999999999999986), 25.10545010206611);
+    EXPECT_EQ(decibel(10, 26.5), 14.232458739368075);
+    EXPECT_EQ(decibel(5, 7000), 19.225490200071285) << "DT of the worked example";
+}
+
+TEST(Ingressi, WindowTextsBecomeTheInputsOfARangeSolution)
+{
+    const datisonar d = datidaitesti({.propagazione = "Sfer.cil.",
+                                      .F1 = "8000",
+                                      .F2 = "15000 Hz",
+                                      .d = "2",
+                                      .RC = "",
+                                      .SL = "112",
+                                      .NL = "26.9",
+                                      .DI = "-"});
+    EXPECT_EQ(d.k, 10);
+    EXPECT_EQ(d.F1, 8000);
+    EXPECT_EQ(d.F2, 15000) << "the leading number counts";
+    EXPECT_EQ(d.d, 2);
+    EXPECT_EQ(d.RC, 0) << "an empty box is 0";
+    EXPECT_EQ(d.SL, 112);
+    EXPECT_EQ(d.NL, 26.9);
+    EXPECT_EQ(d.DI, 0);
+    EXPECT_EQ(datidaitesti({.propagazione = "Propagazione"}).k, 20) << "any other text is spherical";
+}
+
+TEST(Modello, PropagationChoiceListsBothLawsWithTheirCoefficients)
+{
+    ASSERT_EQ(propagazioni().size(), 2u);
+    for (const Propagazione &p : propagazioni())
+        EXPECT_EQ(coeffpropagazione(p.testo), p.k) << p.testo;
+    EXPECT_EQ(propagazioni()[0].k, 20);
+    EXPECT_EQ(propagazioni()[1].k, 10);
+}
 
 TEST(Modello, CentreFrequencyRefusesOppositeSigns)
 {

@@ -171,20 +171,23 @@ constexpr double infinito = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, StimeFuoriDominio,
-    testing::Values(
-        FuoriDominio{"NoiseOppositeBand", [] { return calcolonl(-8000, 15000, "SS=0"); }, Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
-        FuoriDominio{"NoiseOppositeBandUnknownState", [] { return calcolonl(-8000, 15000, "x"); },
-                     Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
-        FuoriDominio{"SourceOppositeBand", [] { return calcoloct(8000, -15000, "10 nodi"); }, Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
-        // The centre frequency comes before the zero tests of D and H.
-        FuoriDominio{"DirectivityOppositeBandZeroD", [] { return calcologuad(-8000, 15000, 0, 50); },
-                     Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
-        FuoriDominio{"DirectivityNegativeArea", [] { return calcologuad(8000, 15000, -100, 50); },
-                     Causa::DimensioniSegniOpposti, Grandezza::IndiceDiDirettivita},
-        FuoriDominio{"HugeBandEdge", [] { return calcolonl(infinito, 15000, "SS=0"); }, Causa::FuoriIntervallo, Grandezza::FrequenzaCentrale},
-        FuoriDominio{"HugeArray", [] { return calcologuad(8000, 15000, 1e308, 1e308); }, Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita},
-        FuoriDominio{"TinyBandMakesWavelengthOverflow", [] { return calcologuad(1e-160, 1e-160, 100, 50); },
-                     Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita}),
+    testing::Values(FuoriDominio{"NoiseOppositeBand", [] { return calcolonl(-8000, 15000, "SS=0"); },
+                                 Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
+                    FuoriDominio{"NoiseOppositeBandUnknownState", [] { return calcolonl(-8000, 15000, "x"); },
+                                 Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
+                    FuoriDominio{"SourceOppositeBand", [] { return calcoloct(8000, -15000, "10 nodi"); },
+                                 Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
+                    // The centre frequency comes before the zero tests of D and H.
+                    FuoriDominio{"DirectivityOppositeBandZeroD", [] { return calcologuad(-8000, 15000, 0, 50); },
+                                 Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
+                    FuoriDominio{"DirectivityNegativeArea", [] { return calcologuad(8000, 15000, -100, 50); },
+                                 Causa::DimensioniSegniOpposti, Grandezza::IndiceDiDirettivita},
+                    FuoriDominio{"HugeBandEdge", [] { return calcolonl(infinito, 15000, "SS=0"); },
+                                 Causa::FuoriIntervallo, Grandezza::FrequenzaCentrale},
+                    FuoriDominio{"HugeArray", [] { return calcologuad(8000, 15000, 1e308, 1e308); },
+                                 Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita},
+                    FuoriDominio{"TinyBandMakesWavelengthOverflow", [] { return calcologuad(1e-160, 1e-160, 100, 50); },
+                                 Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace

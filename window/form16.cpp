@@ -146,7 +146,8 @@ std::optional<std::string> Form16::stima(const std::function<sonar::Stima()> &st
 void Form16::Command3_Click()
 {
     namespace c = controlli;
-    if (const auto nl = stima([this] { return sonar::calcolonl(numero(c::F1), numero(c::F2), Text(c::statoDelMare)); })) {
+    if (const auto nl =
+            stima([this] { return sonar::calcolonl(numero(c::F1), numero(c::F2), Text(c::statoDelMare)); })) {
         setText(c::NL, *nl);
         setCaption(c::stimaNL, *nl);
     }
@@ -164,9 +165,8 @@ void Form16::Command2_Click()
 void Form16::Command4_Click()
 {
     namespace c = controlli;
-    if (const auto di = stima([this] {
-            return sonar::calcologuad(numero(c::F1), numero(c::F2), numero(c::D), numero(c::H));
-        })) {
+    if (const auto di =
+            stima([this] { return sonar::calcologuad(numero(c::F1), numero(c::F2), numero(c::D), numero(c::H)); })) {
         setText(c::DI, *di);
         setCaption(c::stimaDI, *di);
     }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace finestra {
 
@@ -133,7 +134,7 @@ void disegna(QPainter &p)
 
     // The seven lines, each labelled along itself; the labels stand on a
     // band across the middle of the chart, one line above, the next below.
-    const double angolo = std::atan2(-perUnitaY, perUnitaX) * 180 / M_PI;
+    const double angolo = std::atan2(-perUnitaY, perUnitaX) * 180 / std::numbers::pi;
     const double zCentroX = (zMinimo() + zMassimoX()) / 2, zCentroY = (zMinimo() + zMassimoY()) / 2;
     p.setFont(lettere(9));
     int n = 0;

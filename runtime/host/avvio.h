@@ -18,9 +18,9 @@ std::unique_ptr<QTranslator> traduzioneQt(const QString &lingua);
 
 // What the desktop knows the program by, and the language of its window.
 struct Programma {
-    QString nome;     // the application's name
-    QString desktop;  // the name of its desktop entry, which the shell matches the window to
-    QString lingua;   // the language of Qt's own texts
+    QString nome;    // the application's name
+    QString desktop; // the name of its desktop entry, which the shell matches the window to
+    QString lingua;  // the language of Qt's own texts
 };
 
 // Starts the program with its start-up form: creates it once the
