@@ -122,8 +122,9 @@ void ClickFinoAllaFinestraDipinta(benchmark::State &stato)
         stato.SkipWithError("window not exposed");
         return;
     }
-    const char *testi[][2] = {{c::F1, "8000"}, {c::F2, "15000"}, {c::SL, "112"}, {c::NL, "48"},
-                              {c::DI, "24.5"}, {c::RC, "1"},     {c::d, "2"},    {c::propagazione, "Sferica"}};
+    const std::pair<c::Nome, const char *> testi[] = {
+        {c::F1, "8000"}, {c::F2, "15000"}, {c::SL, "112"}, {c::NL, "48"},
+        {c::DI, "24.5"}, {c::RC, "1"},     {c::d, "2"},    {c::propagazione, "Sferica"}};
     for (const auto &[casella, testo] : testi)
         form.setText(casella, testo);
     auto *calcolo = qobject_cast<QPushButton *>(form.controllo(c::calcolo));
@@ -146,8 +147,8 @@ BENCHMARK(ClickFinoAllaFinestraDipinta)
 // a click on "Calcolo" with the whole window painted: the time from the
 // paste to the painted answer. Then a second of the window left alone with
 // the focus in that box: the share of a core it uses (the cursor blinks).
-const char *const incollabili[] = {c::F1, c::F2, c::SL, c::NL,           c::DI,           c::RC,
-                                   c::d,  c::D,  c::H,  c::propagazione, c::statoDelMare, c::velocita};
+const c::Nome incollabili[] = {c::F1, c::F2, c::SL, c::NL,           c::DI,           c::RC,
+                               c::d,  c::D,  c::H,  c::propagazione, c::statoDelMare, c::velocita};
 
 double tempoDiProcessore()
 {
@@ -158,8 +159,8 @@ double tempoDiProcessore()
 
 void IncollaUnMegabyteEClicca(benchmark::State &stato)
 {
-    const char *nome = incollabili[stato.range(0)];
-    stato.SetLabel(nome);
+    const c::Nome nome = incollabili[stato.range(0)];
+    stato.SetLabel(std::string(nome));
     finestra::Form16 form;
     form.resize(1100, 760);
     form.show();

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """A screen reader's view of the real program, end to end.
 
-Run inside a private D-Bus session on an X server of its own (see
-lettore_schermo.sh): starts the accessibility bus, then the program with Qt's
-AT-SPI bridge on, types the worked example with the keyboard as a person
+Run inside a private D-Bus session (see lettore_schermo.sh): starts an X
+server of its own, the accessibility bus, then the program with Qt's AT-SPI
+bridge on, types the worked example with the keyboard as a person
 would, presses "Calcolo" and checks through AT-SPI that the range label reads
 "17" and that its change was announced. Exit status 0 when all holds.
 """
@@ -14,6 +14,15 @@ import threading
 import time
 
 programma = sys.argv[1]
+
+# The X server picks a free display itself and writes its number once it
+# accepts connections: nothing to guess, nothing to race for.
+lettura, scrittura = os.pipe()
+xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(scrittura), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                        pass_fds=[scrittura], stderr=subprocess.DEVNULL)
+os.close(scrittura)
+with os.fdopen(lettura) as numero:
+    os.environ["DISPLAY"] = ":" + numero.readline().strip()
 
 bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 time.sleep(1)
@@ -30,6 +39,7 @@ def fine(codice):
     app.terminate()
     app.wait(10)
     bus.terminate()
+    xvfb.terminate()
     sys.exit(codice)
 
 

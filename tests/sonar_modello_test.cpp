@@ -25,12 +25,11 @@ TEST(Modello, WorkedExampleGivesEveryQuantityBitForBit)
     EXPECT_EQ(g->FOM, 107.72549020007129);
 }
 
-TEST(Modello, AbsorptionFractionsAddLeftToRight)
+TEST(Modello, AbsorptionAddsItsThreeTermsInTheirOrder)
 {
-    const double f2 = 120;
-    EXPECT_EQ((0.1 * f2) / (1 + f2), 0.09917355371900827);
-    EXPECT_EQ((40 * f2) / (4100 + f2), 1.1374407582938388);
-    EXPECT_EQ((2.75 * f2) / 10000, 0.033);
+    // At f² = 120 the terms are 0.09917355371900827, 1.1374407582938388 and
+    // 0.033; added first and third before the second, they would give
+    // 1.2696143120128471.
     EXPECT_EQ(assorbimento(10.954451150103322), 1.269614312012847);
     EXPECT_EQ(assorbimento(0), 0);
 }
