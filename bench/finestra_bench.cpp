@@ -113,15 +113,22 @@ void AvvioFinoAlPrimoDisegno(benchmark::State &stato)
 }
 BENCHMARK(AvvioFinoAlPrimoDisegno)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3);
 
+// The window at a size that shows the whole layout, drawn once.
+bool mostra(finestra::Form16 &form, benchmark::State &stato)
+{
+    form.resize(1100, 760);
+    form.show();
+    if (QTest::qWaitForWindowExposed(&form))
+        return true;
+    stato.SkipWithError("window not exposed");
+    return false;
+}
+
 void ClickFinoAllaFinestraDipinta(benchmark::State &stato)
 {
     finestra::Form16 form;
-    form.resize(1100, 760);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        stato.SkipWithError("window not exposed");
+    if (!mostra(form, stato))
         return;
-    }
     const std::pair<c::Nome, const char *> testi[] = {
         {c::F1, "8000"}, {c::F2, "15000"}, {c::SL, "112"}, {c::NL, "48"},
         {c::DI, "24.5"}, {c::RC, "1"},     {c::d, "2"},    {c::propagazione, "Sferica"}};
@@ -162,12 +169,8 @@ void IncollaUnMegabyteEClicca(benchmark::State &stato)
     const c::Nome nome = incollabili[stato.range(0)];
     stato.SetLabel(std::string(nome));
     finestra::Form16 form;
-    form.resize(1100, 760);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        stato.SkipWithError("window not exposed");
+    if (!mostra(form, stato))
         return;
-    }
     QWidget *w = form.controllo(nome);
     auto *casella = qobject_cast<QLineEdit *>(w);
     if (!casella)
