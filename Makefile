@@ -1,19 +1,31 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over the CMake presets; `make run` and `make test` work on a
-# fresh Debian 12 machine: the packages the build needs are installed first.
+# fresh Debian 12 machine: each target first installs the Debian packages it
+# needs, and only those.
 
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-translations-l10n \
-	qt6-base-dev qt6-base-private-dev libgsl-dev libx11-dev fonts-liberation clang libclang-rt-14-dev clang-format clang-tidy \
-	dpkg-dev desktop-file-utils xvfb xauth x11-utils locales-all \
-	dbus at-spi2-core python3-pyatspi xdotool
+# Building and running the program.
+PACCHETTI_PROGRAMMA := cmake ninja-build g++ qt6-base-dev qt6-svg-dev libboost-dev \
+	fonts-liberation qt6-translations-l10n
+# The whole suite: GoogleTest, Qt's private headers (accessibility on in the
+# offscreen tests), X servers, the accessibility bus, the install checks, an
+# Italian locale, and clang for the sanitizer build.
+PACCHETTI_TEST := $(PACCHETTI_PROGRAMMA) libgtest-dev qt6-base-private-dev libx11-dev \
+	xvfb xauth x11-utils xdotool dbus at-spi2-core python3-pyatspi \
+	desktop-file-utils appstream locales-all clang libclang-rt-14-dev
+PACCHETTI_LINT := $(PACCHETTI_TEST) clang-format clang-tidy
+PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-14-dev
+PACCHETTI_BENCH := $(PACCHETTI_TEST) libbenchmark-dev
+PACCHETTI_DEB := $(PACCHETTI_TEST) debhelper dpkg-dev fakeroot lintian
+PACCHETTI_SCHERMATA := $(PACCHETTI_PROGRAMMA) xvfb openbox xdotool imagemagick x11-xserver-utils
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build test run bench fuzz package lint screenshot clean
-
-deps:
-	@missing=$$(for p in $(DEBIAN_PACKAGES); do \
+# $(call installa,PACKAGES): installs those not installed yet.
+define installa
+	@missing=$$(for p in $(1); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -21,28 +33,43 @@ deps:
 		$(SUDO) apt-get update -qq && \
 		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
 
-configure: deps
+.PHONY: run test test-unit bench fuzz package lint screenshot clean
+
+# The program alone, without the tests: build/programma.
+run:
+	$(call installa,$(PACCHETTI_PROGRAMMA))
+	cmake --preset programma
+	cmake --build --preset programma --target sonar-passivo
+	build/programma/app/sonar-passivo
+
+test:
+	$(call installa,$(PACCHETTI_TEST))
 	cmake --preset $(PRESET)
-
-build: configure
 	cmake --build --preset $(PRESET)
-
-test: build
 	ctest --preset $(PRESET)
 
-run: build
-	$(BUILD)/app/sonar-passivo
+# The fast subset: no display, no install tree.
+test-unit:
+	$(call installa,$(PACCHETTI_TEST))
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET)
+	ctest --preset $(PRESET) -L unit
 
-# A .deb of the optimised build, in build/release.
-package: deps
-	cmake --preset release
-	cmake --build --preset release
-	cpack --preset release -B $(CURDIR)/build/release
-	@ls build/release/*.deb
+# build/sonar-passivo_*.deb (and its -dbgsym) with debhelper; the unit
+# tests run in the package build.
+package:
+	$(call installa,$(PACCHETTI_DEB))
+	dpkg-buildpackage -b -us -uc
+	@mkdir -p build
+	mv ../sonar-passivo_*.deb ../sonar-passivo-dbgsym_*.deb ../sonar-passivo_*.buildinfo \
+		../sonar-passivo_*.changes build/
+	@ls build/*.deb
 
 # Benchmarks in the optimised build; the window's run on an X server of their own.
-bench: deps
+bench:
+	$(call installa,$(PACCHETTI_BENCH))
 	cmake --preset release
 	cmake --build --preset release
 	build/release/bench/risolutore_bench --benchmark_report_aggregates_only=true
@@ -54,7 +81,8 @@ bench: deps
 # build/fuzz/findings.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := conversioni risolutore stime
-fuzz: deps
+fuzz:
+	$(call installa,$(PACCHETTI_FUZZ))
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	@mkdir -p build/fuzz/findings
@@ -68,7 +96,9 @@ fuzz: deps
 
 # clang-format and clang-tidy over every source; clean means silent.
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
-lint: configure
+lint:
+	$(call installa,$(PACCHETTI_LINT))
+	cmake --preset $(PRESET)
 	clang-format --dry-run -Werror $(SOURCES)
 	run-clang-tidy -p $(BUILD) -quiet -j 2 '$(CURDIR)/(runtime|sonar|chart|window|app|fuzz|bench|tests)/' \
 		> $(BUILD)/clang-tidy.log 2>&1 || { grep -E 'error:' $(BUILD)/clang-tidy.log; exit 1; }
@@ -76,10 +106,13 @@ lint: configure
 
 # docs/: the maximized window with the worked example computed, on a common
 # screen, at 200 % on a large one, and on an 800 x 600 one.
-screenshot: build
-	scripts/schermata.sh $(BUILD)/app/sonar-passivo docs/schermata.png
-	SCHERMO=2600x1600 QT_SCALE_FACTOR=2 scripts/schermata.sh $(BUILD)/app/sonar-passivo docs/schermata-200.png
-	SCHERMO=800x600 scripts/schermata.sh $(BUILD)/app/sonar-passivo docs/schermata-800x600.png
+screenshot:
+	$(call installa,$(PACCHETTI_SCHERMATA))
+	cmake --preset programma
+	cmake --build --preset programma --target sonar-passivo
+	scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata.png
+	SCHERMO=2600x1600 QT_SCALE_FACTOR=2 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-200.png
+	SCHERMO=800x600 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-800x600.png
 
 clean:
 	rm -rf build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "avvio.h"
 #include "form16.h"
 
@@ -5,7 +6,10 @@ int main(int argc, char **argv)
 {
     const runtime::Programma programma{
         .nome = QStringLiteral("sonar-passivo"),
-        .desktop = QStringLiteral("sonar-passivo"),
+        .desktop = QStringLiteral(SONAR_ID),
+        .versione = QStringLiteral(SONAR_VERSIONE),
+        .descrizione = QStringLiteral("Calcolatore per sonar passivo: risolve l'equazione del sonar per la distanza "
+                                      "di scoperta, in un grafico e come numero."),
         // The window is Italian by design: so are the texts Qt adds to it.
         .lingua = QStringLiteral("it"),
     };

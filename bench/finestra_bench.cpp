@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's costs as a person meets them: a click on "Calcolo" through to
 // the whole window painted again, and the start of the program to its first
 // finished paint, with the memory it holds then.

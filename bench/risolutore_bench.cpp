@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range solver against its floor: the same 5999 transmission losses in a
 // bare loop, with no samples stored and no scan around them.
 #include "esempio.h"

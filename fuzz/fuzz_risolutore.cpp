@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range solver and the chart on arbitrary texts in the seven boxes and the
 // propagation choice, read through the window's own conversion: a solution
 // that keeps its invariants, or the typed domain error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three estimators on arbitrary texts in F1, F2, D, H and the two
 // choices: no result, the empty value or a finite level that formats to one
 // decimal; otherwise the typed domain error.

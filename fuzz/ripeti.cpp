@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays inputs through a fuzz target without libFuzzer: every file of the
 // folders (or files) given, once. The suite runs the stored corpus this way,
 // so an input that once failed stays a test.

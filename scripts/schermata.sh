@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screenshot of the maximized window under Xvfb, with the worked example
 # typed in and computed: docs/schermata.png. Needs the program built
 # (make build); installs Xvfb, a window manager, xdotool and ImageMagick if

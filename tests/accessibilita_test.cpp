@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets from the window through Qt's accessibility
 // interfaces: names, values, captions, descriptions and the events that
 // announce a new result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program on the X server of DISPLAY, waits until its window
 // is mapped, checks the title and closes the window as a window manager
 // would (WM_DELETE_WINDOW). Exits 0 only if the program then ends by itself

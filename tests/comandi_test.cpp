@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working calculator driven as a person drives it: keys typed into the
 // boxes, texts typed into the choices, clicks on the buttons.
 #include "form16_di_prova.h"
@@ -17,7 +18,6 @@
 #include <memory>
 #include <set>
 
-using finestra::Form16;
 using runtime::Disegno;
 namespace colori = runtime::colori;
 namespace c = finestra::controlli;

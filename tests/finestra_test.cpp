@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controlli.h"
 #include "esempio.h"
 #include "form16.h"

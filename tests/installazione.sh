@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and checks what lands there:
-# the program, its desktop entry (which desktop-file-validate must accept)
-# and its icon in every size.
+# the program, its desktop entry (desktop-file-validate must accept it), its
+# AppStream metainfo (appstreamcli validate must accept it), its icon in
+# every size and as SVG, and its manual pages in English and Italian.
+# Usage: installazione.sh BUILD-DIR APPLICATION-ID
 set -euo pipefail
 build=$1
+id=$2
 radice=$(mktemp -d)
 trap 'rm -rf "$radice"' EXIT
 DESTDIR=$radice cmake --install "$build" --prefix /usr >/dev/null
@@ -12,17 +16,29 @@ errori=0
 manca() { echo "manca: $1"; errori=1; }
 
 [ -x "$radice/usr/bin/sonar-passivo" ] || manca /usr/bin/sonar-passivo
-voce=$radice/usr/share/applications/sonar-passivo.desktop
+voce=$radice/usr/share/applications/$id.desktop
 if [ -f "$voce" ]; then
     desktop-file-validate "$voce" || errori=1
-    grep -qx 'Name=Sonar passivo' "$voce" || { echo "nome italiano assente"; errori=1; }
-    grep -qx 'Categories=Education;Science;Physics;' "$voce" || { echo "categorie inattese"; errori=1; }
+    grep -qx 'Name=Sonar passivo' "$voce" || { echo "nome assente"; errori=1; }
+    grep -qx "Icon=$id" "$voce" || { echo "icona non chiamata $id"; errori=1; }
+    grep -qx 'Categories=Science;Physics;' "$voce" || { echo "categorie inattese"; errori=1; }
+    grep -q '^Keywords\[it\]=' "$voce" || { echo "parole chiave italiane assenti"; errori=1; }
+    grep -qx 'StartupNotify=true' "$voce" || { echo "StartupNotify assente"; errori=1; }
 else
-    manca /usr/share/applications/sonar-passivo.desktop
+    manca "/usr/share/applications/$id.desktop"
 fi
 
-for lato in 16 32 48 64 128 256; do
-    icona=$radice/usr/share/icons/hicolor/${lato}x${lato}/apps/sonar-passivo.png
+meta=$radice/usr/share/metainfo/$id.metainfo.xml
+if [ -f "$meta" ]; then
+    appstreamcli validate --no-net --pedantic "$meta" || errori=1
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || { echo "launchable errato"; errori=1; }
+    grep -q '<release version="[0-9][^"]*"' "$meta" || { echo "versione assente"; errori=1; }
+else
+    manca "/usr/share/metainfo/$id.metainfo.xml"
+fi
+
+for lato in 16 24 32 48 64 128 256; do
+    icona=$radice/usr/share/icons/hicolor/${lato}x${lato}/apps/$id.png
     if [ ! -f "$icona" ]; then
         manca "$icona"
         continue
@@ -36,8 +52,24 @@ for lato in 16 32 48 64 128 256; do
         errori=1
     fi
 done
+svg=$radice/usr/share/icons/hicolor/scalable/apps/$id.svg
+if [ -f "$svg" ]; then
+    grep -q '<svg' "$svg" && grep -q 'viewBox="0 0 256 256"' "$svg" || { echo "SVG non valido"; errori=1; }
+else
+    manca "$svg"
+fi
+
+for pagina in man/man1/sonar-passivo.1 man/it/man1/sonar-passivo.1; do
+    if [ -f "$radice/usr/share/$pagina" ]; then
+        grep -q '^\.TH SONAR-PASSIVO 1' "$radice/usr/share/$pagina" || { echo "$pagina: intestazione"; errori=1; }
+    else
+        manca "/usr/share/$pagina"
+    fi
+done
+grep -q '^\.SH NOME' "$radice/usr/share/man/it/man1/sonar-passivo.1" 2>/dev/null || { echo "pagina italiana non italiana"; errori=1; }
 
 # Nothing else is installed: no libraries, headers or test programs.
-estranei=$(cd "$radice" && find . -type f | grep -vE '^\./usr/(bin/sonar-passivo|share/applications/sonar-passivo\.desktop|share/icons/hicolor/[0-9]+x[0-9]+/apps/sonar-passivo\.png)$' || true)
+idre=${id//./\\.}
+estranei=$(cd "$radice" && find . -type f | grep -vE "^\./usr/(bin/sonar-passivo|share/applications/$idre\.desktop|share/metainfo/$idre\.metainfo\.xml|share/icons/hicolor/([0-9]+x[0-9]+/apps/$idre\.png|scalable/apps/$idre\.svg)|share/man/(it/)?man1/sonar-passivo\.1)$" || true)
 [ -z "$estranei" ] || { echo "installati in piu': $estranei"; errori=1; }
 exit $errori

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of the real program, end to end.
 
 Run inside a private D-Bus session (see lettore_schermo.sh): starts an X

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screen-reader test in a D-Bus session of its own; the script starts its
 # own X server.
 set -euo pipefail

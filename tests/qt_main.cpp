@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the widget suites: Qt's offscreen platform unless the
 // environment names another, one application for the whole run, and no modal
 // dialog left waiting for a person who is not there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the screens people have: a small one (800 x 600), a 1080p
 // one at 150 %, a large one, and restored to its design size. Run once per
 // screen (see CMakeLists.txt); SONAR_BARRE_ATTESE says whether the maximized

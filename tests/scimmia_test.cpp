@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey on Form16: thousands of random actions with fixed seeds (keys,
 // pasted texts of every kind, texts typed into the choices, clicks, Tab),
 // each checked against what the computations say it may do.

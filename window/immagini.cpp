@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "immagini.h"
 
 #include "conversioni.h"
@@ -8,7 +9,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include <gsl/gsl_cdf.h>
+#include <boost/math/distributions/normal.hpp>
 
 #include <algorithm>
 #include <array>
@@ -76,7 +77,10 @@ double yDaDeviata(double z) { return basso - perUnitaY * (z - zMinimo()); }
 
 QSize dimensione() { return {449, 397}; }
 
-double deviata(double percentuale) { return gsl_cdf_ugaussian_Pinv(percentuale / 100); }
+double deviata(double percentuale)
+{
+    return boost::math::quantile(boost::math::normal_distribution<double>(), percentuale / 100);
+}
 
 double x(double pfaPercento) { return xDaDeviata(deviata(pfaPercento)); }
 double y(double privPercento) { return yDaDeviata(deviata(privPercento)); }
@@ -194,24 +198,62 @@ void disegna(QPainter &p)
     p.drawLine(QPointF(-44, 2), QPointF(50, 2));
 }
 
-QImage icona(int lato)
+namespace {
+
+// Below this side the sketch's thin lines blur into the ground: the icon is
+// the boat's silhouette instead.
+constexpr double latoDelloSchizzo = 32;
+
+void disegnaSilhouette(QPainter &p, double lato)
 {
-    QImage immagine(lato, lato, QImage::Format_ARGB32_Premultiplied);
-    immagine.fill(Qt::transparent);
-    QPainter p(&immagine);
+    p.translate(lato / 2, lato / 2);
+    p.scale(lato / 32, lato / 32);
+    p.rotate(12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0xFF));
+    QPainterPath scafo;
+    scafo.moveTo(-14, 0);
+    scafo.cubicTo(-11, -3.5, -4, -4.5, 7, -4.5);
+    scafo.cubicTo(12, -4.5, 14.5, -2, 14.5, 0);
+    scafo.cubicTo(14.5, 2, 12, 4.5, 7, 4.5);
+    scafo.cubicTo(-4, 4.5, -11, 3.5, -14, 0);
+    scafo.addPolygon(QPolygonF({QPointF(-2.5, -4), QPointF(-1, -9.5), QPointF(4.5, -9.5), QPointF(6, -4)}));
+    scafo.setFillRule(Qt::WindingFill);
+    p.drawPath(scafo);
+    p.drawPolygon(QPolygonF({QPointF(-12.5, -1), QPointF(-15.5, -5.5), QPointF(-13, -5.5), QPointF(-10, -1.5)}));
+}
+
+} // namespace
+
+void disegnaIcona(QPainter &p, double lato)
+{
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double bordo = std::max(1.0, lato / 32.0);
     p.setPen(QPen(QColor(0, 0, 0xFF), bordo));
     p.setBrush(QColor(0x80, 0xFF, 0xFF));
     p.drawRoundedRect(QRectF(bordo / 2, bordo / 2, lato - bordo, lato - bordo), lato / 6.0, lato / 6.0);
-    // The sketch without its margins, across the whole square.
-    const QRectF schizzo(2, 6, 146, 62); // the same ground as the square's
-    const double scala = lato / schizzo.width();
-    p.translate(0, (lato - schizzo.height() * scala) / 2);
-    p.scale(scala, scala);
-    p.translate(-schizzo.topLeft());
-    p.setClipRect(schizzo);
-    disegna(p);
+    if (lato < latoDelloSchizzo) {
+        disegnaSilhouette(p, lato);
+    } else {
+        // The sketch without its margins, across the whole square.
+        const QRectF schizzo(2, 6, 146, 62); // the same ground as the square's
+        const double scala = lato / schizzo.width();
+        p.translate(0, (lato - schizzo.height() * scala) / 2);
+        p.scale(scala, scala);
+        p.translate(-schizzo.topLeft());
+        p.setClipRect(schizzo);
+        disegna(p);
+    }
+    p.restore();
+}
+
+QImage icona(int lato)
+{
+    QImage immagine(lato, lato, QImage::Format_ARGB32_Premultiplied);
+    immagine.fill(Qt::transparent);
+    QPainter p(&immagine);
+    disegnaIcona(p, lato);
     return immagine;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>
@@ -47,7 +48,10 @@ void disegna(QPainter &p);
 namespace sottomarino {
 QSize dimensione();
 void disegna(QPainter &p);
-// The program's icon: the sketch centred on a square of the given side.
+// The program's icon on a square of the given side, on any painter (an
+// image, an SVG): the sketch on a rounded light-cyan square, or below 32
+// pixels the boat's filled silhouette, which stays legible at 16 and 24.
+void disegnaIcona(QPainter &p, double lato);
 QImage icona(int lato);
 } // namespace sottomarino
 

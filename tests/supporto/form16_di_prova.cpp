@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form16_di_prova.h"
 
 #include <QComboBox>
@@ -25,27 +26,27 @@ QLineEdit *Form16DiProva::casella(c::Nome nome) const { return qobject_cast<QLin
 
 QComboBox *Form16DiProva::scelta(c::Nome nome) const { return qobject_cast<QComboBox *>(form->controllo(nome)); }
 
-void Form16DiProva::scrivi(c::Nome nome, const QString &testo)
+void Form16DiProva::scrivi(c::Nome casella, const QString &testo)
 {
-    QLineEdit *box = casella(nome);
+    QLineEdit *box = this->casella(casella);
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, testo);
 }
 
-void Form16DiProva::scegli(c::Nome nome, const QString &testo)
+void Form16DiProva::scegli(c::Nome scelta, const QString &testo)
 {
-    QComboBox *combo = scelta(nome);
+    QComboBox *combo = this->scelta(scelta);
     combo->setFocus();
     combo->lineEdit()->selectAll();
     QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
     QTest::keyClicks(combo->lineEdit(), testo);
 }
 
-void Form16DiProva::premi(c::Nome nome)
+void Form16DiProva::premi(c::Nome pulsante)
 {
-    QTest::mouseClick(qobject_cast<QPushButton *>(form->controllo(nome)), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton *>(form->controllo(pulsante)), Qt::LeftButton);
 }
 
 void Form16DiProva::esempio(const QString &propagazione)
