@@ -15,6 +15,7 @@ soluzione risolvidistanza(const datisonar &dati)
     if (!g)
         return s;
     s.valida = true;
+    s.grandezze = *g;
     s.FOM = g->FOM;
 
     s.campioni.reserve(1000);

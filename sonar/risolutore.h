@@ -15,6 +15,7 @@ struct campione {
 
 struct soluzione {
     bool valida = false;            // the guard passed
+    grandezzesonar grandezze;       // the quantities behind FOM, only when valida
     double FOM = 0;                 // dB, only when valida
     std::vector<campione> campioni; // 1000 from 0.1 to 100 km when valida
     bool trovato = false;           // some scanned range matched

@@ -44,7 +44,8 @@ double terminefrequenza(double f, double m)
     return finito(decibel(20, std::pow(f, p)), Grandezza::TermineDiFrequenza);
 }
 
-Stima livello(double dB) { return {Stima::Esito::Livello, dB}; }
+// The outcome, with the centre frequency and the frequency term it used.
+Stima esito(Stima::Esito e, double dB, double f, double L) { return {e, dB, f, L, 0}; }
 
 } // namespace
 
@@ -59,8 +60,8 @@ Stima calcolonl(double F1, double F2, std::string_view statoDelMare)
     const double L = terminefrequenza(f, 5);
     const Riga *riga = cerca(righeStatiDelMare, statoDelMare);
     if (!riga)
-        return {Stima::Esito::Vuota};
-    return livello((55 - L) + riga->valore);
+        return esito(Stima::Esito::Vuota, 0, f, L);
+    return esito(Stima::Esito::Livello, (55 - L) + riga->valore, f, L);
 }
 
 Stima calcoloct(double F1, double F2, std::string_view testoVelocita)
@@ -71,8 +72,8 @@ Stima calcoloct(double F1, double F2, std::string_view testoVelocita)
     const double L = terminefrequenza(f, 6.67);
     const Riga *riga = cerca(righeVelocita, testoVelocita);
     if (!riga)
-        return {Stima::Esito::Vuota};
-    return livello(riga->valore - L);
+        return esito(Stima::Esito::Vuota, 0, f, L);
+    return esito(Stima::Esito::Livello, riga->valore - L, f, L);
 }
 
 Stima calcologuad(double F1, double F2, double D, double H)
@@ -88,8 +89,9 @@ Stima calcologuad(double F1, double F2, double D, double H)
     const double rapporto = b / std::pow(lambda, 2);
     if (!(rapporto > 0))
         throw ErroreDominio(Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita);
-    return livello(
-        finito(decibel(10, finito(rapporto, Grandezza::IndiceDiDirettivita)), Grandezza::IndiceDiDirettivita));
+    const double DI =
+        finito(decibel(10, finito(rapporto, Grandezza::IndiceDiDirettivita)), Grandezza::IndiceDiDirettivita);
+    return {Stima::Esito::Livello, DI, f, 0, lambda};
 }
 
 } // namespace sonar

@@ -17,6 +17,13 @@ struct Stima {
     Esito esito = Esito::Nessuna;
     double dB = 0; // when esito is Livello
 
+    // What the estimate was made of, once past its guards: the centre
+    // frequency in kHz, and the frequency term L in dB (noise and source
+    // level) or the wavelength λ in m (directivity).
+    double f = 0;
+    double L = 0;
+    double lambda = 0;
+
     // The value the window formats: empty, or the level.
     runtime::Valore valore() const { return esito == Esito::Livello ? runtime::Valore(dB) : runtime::Valore(); }
 };

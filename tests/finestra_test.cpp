@@ -190,7 +190,8 @@ TEST_F(Finestra, FontsAreTheDesignSizes)
 
 TEST_F(Finestra, FirstPaintDrawsTheBackgroundOnce)
 {
-    QTRY_COMPARE(form->tela().disegni().size(), std::size_t{6617});
+    // QtTest's QTRY macros would return silently here: gtest needs the result.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->tela().disegni().size() == 6617; }));
     form->repaint();
     form->hide();
     form->show();
@@ -200,7 +201,7 @@ TEST_F(Finestra, FirstPaintDrawsTheBackgroundOnce)
 
 TEST_F(Finestra, ChartShowsGridCurveLineAndMarkerAtTheirPixels)
 {
-    QTRY_VERIFY(!form->tela().disegni().empty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->tela().disegni().empty(); }));
     const auto s = sonar::risolvidistanza(esempio(20));
     form->tela().Cls();
     grafico::disegnasfondo(form->tela());
@@ -256,7 +257,7 @@ void drawingMatchesTheCanvas(Form16 &form, const char *quando)
 
 TEST_F(Finestra, DrawingIsPixelIdenticalInLogicalPixelsFromStartThroughSolutionsAndReset)
 {
-    QTRY_VERIFY(!form->tela().disegni().empty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->tela().disegni().empty(); }));
     drawingMatchesTheCanvas(*form, "at the first paint");
     const auto esempio = [this](const char *propagazione, const char *SL) {
         for (const auto &[casella, testo] : {std::pair{c::F1, "8000"},
@@ -283,7 +284,7 @@ TEST_F(Finestra, DrawingIsPixelIdenticalInLogicalPixelsFromStartThroughSolutions
 
 TEST_F(Finestra, TransparentLabelsShowTheGridAndOpaqueOnesHideIt)
 {
-    QTRY_VERIFY(!form->tela().disegni().empty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->tela().disegni().empty(); }));
     const QImage schermo = this->schermo();
     EXPECT_EQ(schermo.pixel(33, 36), bluScuro) << "the level axis through the transparent '200 dB'";
     EXPECT_NE(schermo.pixel(463, 41), bluScuro) << "a grid dot under the opaque red legend";

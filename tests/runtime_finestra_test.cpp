@@ -248,7 +248,7 @@ TEST_F(FormaProva, PaintIsRaisedOnceAndTheDrawingIsKeptAcrossRepaints)
     });
     nuova.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&nuova));
-    QTRY_COMPARE(paint, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&paint] { return paint == 1; }));
     EXPECT_EQ(inPixelLogici(nuova.grab()).pixel(50, 120), qRgb(255, 0, 0));
     nuova.hide();
     nuova.show();

@@ -70,6 +70,9 @@ inline constexpr std::array caselle = {F1, F2, SL, NL, DI, RC, d, D, H};
 inline constexpr std::array scelte = {propagazione, statoDelMare, velocita};
 // The buttons.
 inline constexpr std::array pulsanti = {calcolo, calcoloSL, calcoloNL, calcoloDI, reset};
+// The chart's captions and legends, copied and saved with it.
+inline constexpr std::array didascalieDelGrafico = {titoloGrafico, legendaAttenuazione, legendaFOM,
+                                                    scala200dB,    scalaZero,           scala100km};
 // What Reset empties, in its order: every box but RC, then every result.
 inline constexpr std::array svuotateDaReset = {F1, F2, SL, NL, DI, d, D, H};
 inline constexpr std::array risultati = {R, stimaSL, stimaNL, stimaDI};

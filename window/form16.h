@@ -5,7 +5,11 @@
 #include "forma.h"
 #include "risolutore.h"
 #include "segnalazionemodale.h"
+#include "spiegazioni.h"
 #include "stime.h"
+
+#include <QImage>
+#include <QMenu>
 
 #include <functional>
 #include <memory>
@@ -28,6 +32,19 @@ public:
     void Command2_Click(); // "Calcolo": SL from the target's speed
     void Command4_Click(); // "Calcolo": DI from the array's size
 
+    // The chart's context menu: "Copia grafico", "Salva grafico…", "Copia risultati".
+    std::unique_ptr<QMenu> menuGrafico();
+    // The chart with its captions as shown, at the device's resolution.
+    QImage immagineGrafico() const;
+    // PNG as shown; SVG and PDF as vector drawings of the canvas in twips.
+    // False when the file cannot be written.
+    bool salvaGrafico(const QString &percorso) const;
+    // Inputs, choices, results and the quantities behind R, tab-separated.
+    std::string risultatiTabulati() const;
+    // The tooltip over the canvas at (x, y) twips: the readout, or on the
+    // marker what stands behind it.
+    std::optional<std::string> suggerimento(double x, double y) const;
+
 private:
     void Form_Paint();
     // Tells screen readers what the chart shows: the background alone
@@ -37,9 +54,22 @@ private:
     double numero(controlli::Nome casella) const;
     // Runs an estimator; its one-decimal text unless a guard stopped it or it
     // left its domain (then the message is shown).
-    std::optional<std::string> stima(const std::function<sonar::Stima()> &stimatore);
+    std::optional<std::string> stima(controlli::Nome risultato, Stimatore stimatore,
+                                     const std::function<sonar::Stima()> &calcolo);
+    // Sets the tooltip and accessible description of a result.
+    void spiega(controlli::Nome controllo, const std::string &testo);
+    static std::string descrizioneDiBase(controlli::Nome controllo);
+    std::string etichetta(controlli::Nome campo) const;
+    void apriMenu(double x, double y, bool daTastiera);
+    void copiaGrafico() const;
+    void chiediESalvaGrafico();
+    void copiaRisultati() const;
+    void disegnaGraficoVettoriale(QPainter &p) const;
 
     std::shared_ptr<Segnalazione> segnalazione_;
+    // The last range solution that did not fail, to explain R and the chart.
+    std::optional<UltimaSoluzione> ultima_;
+    std::string spiegazioneR_;
 };
 
 // What the chart shows, in words: the background alone (null), or a

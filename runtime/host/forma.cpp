@@ -9,14 +9,17 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -42,10 +45,54 @@ public:
         : forma_(forma)
     {
         setAutoFillBackground(true);
+        setMouseTracking(true); // the readout follows the cursor
     }
 
 protected:
     void paintEvent(QPaintEvent *evento) override { forma_.dipingi(*evento); }
+
+    void mouseMoveEvent(QMouseEvent *evento) override
+    {
+        if (!forma_.suggerimento_)
+            return;
+        const QPointF twip = evento->position() / forma_.pixelPerTwip();
+        if (const auto testo = forma_.suggerimento_(twip.x(), twip.y()))
+            QToolTip::showText(evento->globalPosition().toPoint(), QString::fromStdString(*testo), this);
+        else
+            QToolTip::hideText();
+    }
+
+    void leaveEvent(QEvent *) override { QToolTip::hideText(); }
+
+    // The menu key and Shift+F10 ask the focused control for its context
+    // menu, as the mouse's right button does; one that has none passes the
+    // request on to the form. Key presses of controls that ignore them end
+    // here.
+    void keyPressEvent(QKeyEvent *evento) override
+    {
+        const bool menu =
+            evento->key() == Qt::Key_Menu || (evento->key() == Qt::Key_F10 && evento->modifiers() == Qt::ShiftModifier);
+        if (!menu) {
+            QWidget::keyPressEvent(evento);
+            return;
+        }
+        QWidget *fuoco = QApplication::focusWidget();
+        QWidget *bersaglio = fuoco && isAncestorOf(fuoco) ? fuoco : this;
+        const QPoint centro = bersaglio->rect().center();
+        QContextMenuEvent richiesta(QContextMenuEvent::Keyboard, centro, bersaglio->mapToGlobal(centro));
+        QApplication::sendEvent(bersaglio, &richiesta);
+    }
+
+    // Reaches here from the surface itself and from every control that has no
+    // menu of its own (labels, buttons, pictures); text boxes keep theirs.
+    void contextMenuEvent(QContextMenuEvent *evento) override
+    {
+        if (!forma_.menu_)
+            return;
+        const QPointF twip = QPointF(evento->pos()) / forma_.pixelPerTwip();
+        const bool daTastiera = evento->reason() == QContextMenuEvent::Keyboard;
+        forma_.menu_(twip.x(), twip.y(), daTastiera);
+    }
 
 private:
     Forma &forma_;
@@ -407,6 +454,35 @@ void Forma::alKeyPress(std::string_view nome, std::function<void(int &)> gestore
 }
 
 void Forma::alPaint(std::function<void()> gestore) { paint_ = std::move(gestore); }
+
+void Forma::alSuggerimento(std::function<std::optional<std::string>(double x, double y)> gestore)
+{
+    suggerimento_ = std::move(gestore);
+}
+
+void Forma::alMenu(std::function<void(double x, double y, bool daTastiera)> gestore) { menu_ = std::move(gestore); }
+
+void Forma::setSpiegazione(std::string_view nome, std::string_view testo)
+{
+    QWidget *w = richiedi(nome);
+    w->setToolTip(qt(testo));
+    w->setAccessibleDescription(qt(testo));
+}
+
+QPoint Forma::puntoGlobale(double x, double y) const
+{
+    const double s = pixelPerTwip();
+    return superficie_->mapToGlobal(QPointF(x * s, y * s)).toPoint();
+}
+
+QImage Forma::immagine(QRect twip) const
+{
+    const double s = pixelPerTwip();
+    const QRect pixel(QPoint(int(std::lround(twip.left() * s)), int(std::lround(twip.top() * s))),
+                      QPoint(int(std::lround((twip.left() + twip.width()) * s)) - 1,
+                             int(std::lround((twip.top() + twip.height()) * s)) - 1));
+    return superficie_->grab(pixel).toImage();
+}
 
 void Forma::impostaImmagine(std::string_view nome, QSize pixel, std::function<void(QPainter &)> disegno)
 {

@@ -48,6 +48,20 @@ public:
     // The handler may set the code to 0 to discard the key, or change it.
     void alKeyPress(std::string_view nome, std::function<void(int &KeyAscii)> gestore);
     void alPaint(std::function<void()> gestore);
+    // While the mouse moves over the canvas: the tooltip for the position in
+    // twips, shown at once and following the cursor; none hides it.
+    void alSuggerimento(std::function<std::optional<std::string>(double x, double y)> gestore);
+    // A context menu asked for on the canvas (x, y in twips) or, from the
+    // keyboard (the menu key, Shift+F10), on a control without a menu of its own.
+    void alMenu(std::function<void(double x, double y, bool daTastiera)> gestore);
+
+    // A control's tooltip, which is also what a screen reader tells of it.
+    void setSpiegazione(std::string_view nome, std::string_view testo);
+    // Where a position in twips lies on the screen.
+    QPoint puntoGlobale(double x, double y) const;
+    // The form's client area within `twip` as it is shown, at the device's
+    // resolution.
+    QImage immagine(QRect twip) const;
 
     // What a picture box shows: drawn once per scale into a cached pixmap, in
     // the picture's own pixels (15 twips each), from the box's inner
@@ -99,6 +113,8 @@ private:
     std::vector<Voce> voci_;
     std::map<QObject *, std::function<void(int &)>> tastiera_;
     std::function<void()> paint_;
+    std::function<std::optional<std::string>(double, double)> suggerimento_;
+    std::function<void(double, double, bool)> menu_;
     bool dipinta_ = false;
     bool dentroPaint_ = false;
     bool aggiornamentoChiesto_ = false;

@@ -104,6 +104,26 @@ std::optional<QLineF> ritaglia(double xa, double ya, double xb, double yb, const
 
 } // namespace
 
+void disegnaInTwip(const Tela &tela, QPainter &pittore, const QPalette &tavolozza)
+{
+    constexpr double pixel = 15; // twips in a pixel at 96 DPI
+    pittore.save();
+    for (const Disegno &d : tela.disegni()) {
+        const QColor colore = coloreQt(d.colore, tavolozza);
+        if (d.tipo == Disegno::Tipo::Punto) {
+            pittore.fillRect(QRectF(d.x1 - pixel / 2, d.y1 - pixel / 2, pixel, pixel), colore);
+            continue;
+        }
+        pittore.setPen(QPen(colore, pixel, Qt::SolidLine, Qt::FlatCap));
+        pittore.setBrush(Qt::NoBrush);
+        if (d.tipo == Disegno::Tipo::Linea)
+            pittore.drawLine(QPointF(d.x1, d.y1), QPointF(d.x2, d.y2));
+        else
+            pittore.drawEllipse(QPointF(d.x1, d.y1), d.raggio, d.raggio);
+    }
+    pittore.restore();
+}
+
 Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza, QImage riuso)
 {
     const Rettangolo visibile{0, 0, double(area.width() - 1), double(area.height() - 1)};

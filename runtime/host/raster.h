@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPoint>
 #include <QSize>
@@ -40,6 +41,11 @@ struct Raster {
     QImage immagine;
     QPoint origine;
 };
+// The canvas as vector shapes on a painter whose coordinates are twips (an
+// SVG, a PDF): each point a square of one 96-DPI pixel (15 twips) centred on
+// it, lines and circle outlines as wide, in the order they were drawn.
+void disegnaInTwip(const Tela &tela, QPainter &pittore, const QPalette &tavolozza);
+
 // `riuso` is an earlier image whose memory may serve again.
 Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza, QImage riuso = {});
 

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "spiegazioni.h"
+
+#include "grafico.h"
+#include "messaggi.h"
+#include "modello.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace finestra {
+
+std::string decimali(double valore, int cifre)
+{
+    char testo[512];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed, cifre).ptr;
+    return {testo, fine};
+}
+
+std::string esatto(double valore)
+{
+    char testo[64];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore).ptr;
+    return {testo, fine};
+}
+
+namespace {
+
+// The spreading law of k, as the propagation choice names it.
+std::string legge(int k)
+{
+    for (const sonar::Propagazione &p : sonar::propagazioni())
+        if (p.k == k)
+            return std::string(p.testo) + " (k = " + std::to_string(k) + ")";
+    return "k = " + std::to_string(k);
+}
+
+// The chart's grid, in twips.
+constexpr double sinistra = 500, destra = 6940, alto = 500, basso = 4980;
+
+} // namespace
+
+std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &u)
+{
+    const sonar::soluzione &s = u.soluzione;
+    const sonar::grandezzesonar &g = s.grandezze;
+    std::string t = cosa + "\n";
+    t += "Frequenza centrale f = " + decimali(g.f, 3) + " kHz\n";
+    t += "Larghezza di banda B = " + decimali(g.B, 1) + " Hz\n";
+    t += "Assorbimento α = " + decimali(g.alfa, 4) + " dB/km\n";
+    t += "Soglia di rivelazione DT = " + decimali(g.DT, 2) + " dB\n";
+    t += "10·log B = " + decimali(g.diecilogB, 2) + " dB\n";
+    t += "Figura di merito FOM = " + decimali(s.FOM, 2) + " dB\n";
+    if (s.trovato)
+        t += "Ultima distanza con la parte intera della FOM: " + esatto(s.rtrovato) + " km, attenuazione " +
+             decimali(s.tltrovato, 2) + " dB: R = " + std::to_string(s.R) + " km\n";
+    else
+        t += "Nessuna distanza fino a 500 km ha la parte intera della FOM: R = 0\n";
+    t += "Propagazione " + legge(u.dati.k);
+    return t;
+}
+
+std::string spiegazioneGuardia(const std::string &cosa)
+{
+    return cosa + "\nNessuna soluzione: F1, F2 e RC devono essere diversi da 0 (una casella vuota vale 0).";
+}
+
+std::string spiegazioneErrore(const std::string &cosa, const sonar::ErroreDominio &errore)
+{
+    const std::string m = messaggio(errore);
+    return cosa + "\nNessuna soluzione: " + m.substr(0, m.find('\n'));
+}
+
+std::string spiegazioneStima(const std::string &cosa, Stimatore stimatore, const sonar::Stima &stima)
+{
+    std::string t = cosa + "\nFrequenza centrale f = " + decimali(stima.f, 3) + " kHz\n";
+    switch (stimatore) {
+    case Stimatore::NL: t += "Termine di frequenza L = " + decimali(stima.L, 2) + " dB (5 dB per ottava)"; break;
+    case Stimatore::SL: t += "Termine di frequenza L = " + decimali(stima.L, 2) + " dB (6.67 dB per ottava)"; break;
+    case Stimatore::DI: t += "Lunghezza d'onda λ = " + decimali(stima.lambda, 4) + " m"; break;
+    }
+    if (stima.esito == sonar::Stima::Esito::Vuota)
+        t += "\nLa scelta non è nella tabella: stima vuota";
+    return t;
+}
+
+std::optional<std::string> letturaGrafico(double x, double y, const UltimaSoluzione *ultima)
+{
+    if (x < sinistra || x > destra || y < alto || y > basso)
+        return std::nullopt;
+    // The inverse of the chart's mapping: x = 500 + 64.4·r, y = 4980 − 22.4·v.
+    const double r = (x - 500) / 64.4;
+    const double v = (4980 - y) / 22.4;
+    std::string t = "Distanza " + decimali(r, 2) + " km, livello " + decimali(v, 1) + " dB";
+    if (ultima && ultima->soluzione.valida) {
+        const sonar::soluzione &s = ultima->soluzione;
+        if (r > 0) {
+            const double TL = std::min(200.0, sonar::attenuazione(r, ultima->dati.k, s.grandezze.alfa));
+            t += "\nAttenuazione della curva a " + decimali(r, 2) + " km: " + decimali(TL, 1) + " dB";
+        }
+        t += "\nFOM = " + decimali(s.FOM, 1) + " dB";
+    }
+    return t;
+}
+
+bool sulMarcatore(double x, double y, const UltimaSoluzione &ultima)
+{
+    const sonar::soluzione &s = ultima.soluzione;
+    const grafico::Punto centro = grafico::mappapunto(s.rtrovato, s.tltrovato);
+    return std::hypot(x - double(centro.x), y - double(centro.y)) <= 100;
+}
+
+std::string tabulato(const std::vector<Riga> &righe)
+{
+    std::string t;
+    for (const Riga &r : righe)
+        t += r.nome + '\t' + r.valore + '\t' + r.unita + '\n';
+    return t;
+}
+
+std::vector<Riga> righeDistanza(const UltimaSoluzione &u)
+{
+    const sonar::soluzione &s = u.soluzione;
+    if (!s.valida)
+        return {};
+    const sonar::grandezzesonar &g = s.grandezze;
+    return {
+        {"f", esatto(g.f), "kHz"},
+        {"B", esatto(g.B), "Hz"},
+        {"alfa", esatto(g.alfa), "dB/km"},
+        {"DT", esatto(g.DT), "dB"},
+        {"10 log B", esatto(g.diecilogB), "dB"},
+        {"FOM", esatto(s.FOM), "dB"},
+        {"Distanza trovata", esatto(s.rtrovato), "km"},
+        {"Attenuazione trovata", esatto(s.tltrovato), "dB"},
+        {"k", std::to_string(u.dati.k), "dB/decade"},
+    };
+}
+
+} // namespace finestra

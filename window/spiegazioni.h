@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "errore.h"
+#include "risolutore.h"
+#include "stime.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace finestra {
+
+// A number as the explanations write it, "." as the decimal point whatever
+// the locale: to `cifre` decimals, or the shortest text that reads back as
+// the same double.
+std::string decimali(double valore, int cifre);
+std::string esatto(double valore);
+
+// The last range solution, as the window keeps it to explain R and the chart.
+struct UltimaSoluzione {
+    sonar::datisonar dati;
+    sonar::soluzione soluzione;
+};
+
+// What stands behind R and the marker, in Italian with units: the centre
+// frequency, the bandwidth, the absorption, DT, 10·log B, FOM, the last
+// matching range and its loss, the spreading law. Each text starts with
+// `cosa`, the line that says what the control is.
+std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &u);
+// Why there is no solution: F1, F2 or RC is 0.
+std::string spiegazioneGuardia(const std::string &cosa);
+// Why there is no solution: the data leave the model's domain (the message's first line).
+std::string spiegazioneErrore(const std::string &cosa, const sonar::ErroreDominio &errore);
+
+// What an estimate was made of: the centre frequency and the frequency term
+// L (noise and source level) or the wavelength λ (directivity).
+enum class Stimatore { NL, SL, DI };
+std::string spiegazioneStima(const std::string &cosa, Stimatore stimatore, const sonar::Stima &stima);
+
+// The chart's readout under the cursor at (x, y) twips: range and level, and
+// after a solution the loss of the curve at that range and the FOM. Empty
+// outside the grid.
+std::optional<std::string> letturaGrafico(double x, double y, const UltimaSoluzione *ultima);
+// Whether (x, y) twips lies on the marker of the last solution.
+bool sulMarcatore(double x, double y, const UltimaSoluzione &ultima);
+
+// One row of the results as they are copied: a name, a value, a unit.
+struct Riga {
+    std::string nome, valore, unita;
+};
+// Tab-separated rows, one a line, that paste into a spreadsheet.
+std::string tabulato(const std::vector<Riga> &righe);
+// The rows of the quantities behind R, each value exact.
+std::vector<Riga> righeDistanza(const UltimaSoluzione &u);
+
+} // namespace finestra
