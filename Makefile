@@ -113,6 +113,7 @@ screenshot:
 	scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata.png
 	SCHERMO=2600x1600 QT_SCALE_FACTOR=2 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-200.png
 	SCHERMO=800x600 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-800x600.png
+	LETTURA="40 120" scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-lettura.png
 
 clean:
 	rm -rf build

@@ -197,6 +197,23 @@ void IncollaUnMegabyteEClicca(benchmark::State &stato)
 }
 BENCHMARK(IncollaUnMegabyteEClicca)->DenseRange(0, 11)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(1);
 
+// The readout's text for one position of the mouse over the chart, after a
+// solution: what every mouse move over the grid costs before Qt shows it.
+void LetturaSottoIlCursore(benchmark::State &stato)
+{
+    finestra::Form16 form;
+    for (const auto &[casella, testo] : {std::pair{c::F1, "8000"}, {c::F2, "15000"}, {c::SL, "112"}, {c::NL, "48"},
+                                         {c::DI, "24.5"}, {c::RC, "1"}, {c::d, "2"}})
+        form.setText(casella, testo);
+    form.Command1_Click();
+    double x = 600;
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(form.suggerimento(x, 2500));
+        x = x > 6900 ? 600 : x + 7;
+    }
+}
+BENCHMARK(LetturaSottoIlCursore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", minimo);
+
 // The share of the click spent turning the canvas into pixels.
 void RasterDelGrafico(benchmark::State &stato)
 {

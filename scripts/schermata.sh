@@ -5,7 +5,9 @@
 # (make build); installs Xvfb, a window manager, xdotool and ImageMagick if
 # they are missing. SCHERMO sets the screen's size (1600x900 by default);
 # QT_SCALE_FACTOR, if set, reaches the program; XFT_DPI, if set, is the
-# desktop's font DPI (144 is 150 %), as a HiDPI Linux desktop sets it.
+# desktop's font DPI (144 is 150 %), as a HiDPI Linux desktop sets it;
+# LETTURA="km dB", if set, leaves the mouse over the chart at that range and
+# level, so that the readout shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 programma=${1:-build/default/app/sonar-passivo}
@@ -48,5 +50,15 @@ xdotool type --delay 20 '1'
 for _ in $(seq 10); do xdotool key shift+Tab; done
 xdotool key space
 sleep 1
+if [ -n "${LETTURA:-}" ]; then
+    read -r km dB <<<"$LETTURA"
+    # The chart's mapping, twips to pixels at 96 DPI: x = 500 + 64.4 km, y = 4980 - 22.4 dB.
+    x=$(awk -v r="$km" 'BEGIN { printf "%d", (500 + 64.4 * r) / 15 }')
+    y=$(awk -v v="$dB" 'BEGIN { printf "%d", (4980 - 22.4 * v) / 15 }')
+    xdotool mousemove --window "$finestra" "$x" "$y"
+    sleep 0.3
+    xdotool mousemove_relative 1 0
+    sleep 0.8
+fi
 import -window root "$uscita"
 echo "$uscita"
