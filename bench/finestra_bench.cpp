@@ -202,8 +202,13 @@ BENCHMARK(IncollaUnMegabyteEClicca)->DenseRange(0, 11)->Unit(benchmark::kMillise
 void LetturaSottoIlCursore(benchmark::State &stato)
 {
     finestra::Form16 form;
-    for (const auto &[casella, testo] : {std::pair{c::F1, "8000"}, {c::F2, "15000"}, {c::SL, "112"}, {c::NL, "48"},
-                                         {c::DI, "24.5"}, {c::RC, "1"}, {c::d, "2"}})
+    for (const auto &[casella, testo] : {std::pair{c::F1, "8000"},
+                                         {c::F2, "15000"},
+                                         {c::SL, "112"},
+                                         {c::NL, "48"},
+                                         {c::DI, "24.5"},
+                                         {c::RC, "1"},
+                                         {c::d, "2"}})
         form.setText(casella, testo);
     form.Command1_Click();
     double x = 600;

@@ -77,7 +77,7 @@ if radice is None:
 
 r = None
 for _ in range(50):
-    r = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.description == "Distanza di scoperta R (Km)")
+    r = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and (n.description or "").startswith("Distanza di scoperta R (Km)"))
     if r is not None:
         break
     time.sleep(0.1)
@@ -111,7 +111,7 @@ annunci = []
 def cambiamento(evento):
     try:
         # What a screen reader reads on this event: the label's name now.
-        if evento.source.description == "Distanza di scoperta R (Km)":
+        if (evento.source.description or "").startswith("Distanza di scoperta R (Km)"):
             annunci.append(evento.source.name)
     except Exception:
         pass
@@ -160,6 +160,9 @@ if r.name != "17":
     errori.append("R reads %r, not '17'" % r.name)
 if "17" not in annunci:
     errori.append("no change of R to '17' was announced")
+print("R is described as:", repr(r.description))
+if "Figura di merito FOM = 107.73 dB" not in (r.description or ""):
+    errori.append("R's description does not tell the FOM behind it")
 for e in errori:
     print("FAIL:", e)
 if not errori:
