@@ -9,6 +9,7 @@
 #include "controlli.h"
 #include "esempio.h"
 #include "form16.h"
+#include "form16_di_prova.h"
 #include "grafico.h"
 #include "minimo.h"
 #include "raster.h"
@@ -130,11 +131,7 @@ void ClickFinoAllaFinestraDipinta(benchmark::State &stato)
     finestra::Form16 form;
     if (!mostra(form, stato))
         return;
-    const std::pair<c::Nome, const char *> testi[] = {
-        {c::F1, "8000"}, {c::F2, "15000"}, {c::SL, "112"}, {c::NL, "48"},
-        {c::DI, "24.5"}, {c::RC, "1"},     {c::d, "2"},    {c::propagazione, "Sferica"}};
-    for (const auto &[casella, testo] : testi)
-        form.setText(casella, testo);
+    scriviEsempio(form);
     auto *calcolo = qobject_cast<QPushButton *>(form.controllo(c::calcolo));
     QImage immagine(form.size() * form.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     immagine.setDevicePixelRatio(form.devicePixelRatio());
@@ -202,14 +199,7 @@ BENCHMARK(IncollaUnMegabyteEClicca)->DenseRange(0, 11)->Unit(benchmark::kMillise
 void LetturaSottoIlCursore(benchmark::State &stato)
 {
     finestra::Form16 form;
-    for (const auto &[casella, testo] : {std::pair{c::F1, "8000"},
-                                         {c::F2, "15000"},
-                                         {c::SL, "112"},
-                                         {c::NL, "48"},
-                                         {c::DI, "24.5"},
-                                         {c::RC, "1"},
-                                         {c::d, "2"}})
-        form.setText(casella, testo);
+    scriviEsempio(form);
     form.Command1_Click();
     double x = 600;
     for (auto _ : stato) {

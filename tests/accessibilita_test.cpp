@@ -4,6 +4,7 @@
 // announce a new result.
 #include "controlli.h"
 #include "form16.h"
+#include "form16_di_prova.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -88,20 +89,7 @@ protected:
                              [o](const Evento &e) { return e.oggetto == o && e.tipo == QAccessible::NameChanged; });
     }
 
-    void esempio()
-    {
-        for (const auto &[casella, valore] : {std::pair{c::F1, "8000"},
-                                              {c::F2, "15000"},
-                                              {c::SL, "112"},
-                                              {c::NL, "48"},
-                                              {c::DI, "24.5"},
-                                              {c::RC, "1"},
-                                              {c::d, "2"},
-                                              {c::D, "100"},
-                                              {c::H, "50"}})
-            form->setText(casella, valore);
-        form->setText(c::propagazione, "Sferica");
-    }
+    void esempio() { scriviEsempio(*form); }
 
     void premi(c::Nome nome) { QTest::mouseClick(qobject_cast<QPushButton *>(form->controllo(nome)), Qt::LeftButton); }
 

@@ -2,6 +2,7 @@
 #include "controlli.h"
 #include "esempio.h"
 #include "form16.h"
+#include "form16_di_prova.h"
 #include "grafico.h"
 #include "immagini.h"
 #include "layout.h"
@@ -260,15 +261,8 @@ TEST_F(Finestra, DrawingIsPixelIdenticalInLogicalPixelsFromStartThroughSolutions
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->tela().disegni().empty(); }));
     drawingMatchesTheCanvas(*form, "at the first paint");
     const auto esempio = [this](const char *propagazione, const char *SL) {
-        for (const auto &[casella, testo] : {std::pair{c::F1, "8000"},
-                                             {c::F2, "15000"},
-                                             {c::SL, SL},
-                                             {c::NL, "48"},
-                                             {c::DI, "24.5"},
-                                             {c::RC, "1"},
-                                             {c::d, "2"}})
-            form->setText(casella, testo);
-        form->setText(c::propagazione, propagazione);
+        scriviEsempio(*form, propagazione);
+        form->setText(c::SL, SL);
         form->Command1_Click();
     };
     esempio("Sferica", "112");

@@ -39,6 +39,18 @@ protected:
     std::string spiegazione(c::Nome nome) const { return form->controllo(nome)->toolTip().toStdString(); }
     std::string descrizione(c::Nome nome) const { return form->controllo(nome)->accessibleDescription().toStdString(); }
 
+    // The worked example computed and its chart saved under `nome` in a
+    // fresh folder: the file's path, empty if it was not written.
+    QString salvaEsempio(const char *nome)
+    {
+        esempio();
+        premi(c::calcolo);
+        const QString percorso = cartella.filePath(QString::fromLatin1(nome));
+        return form->salvaGrafico(percorso) ? percorso : QString();
+    }
+
+    QTemporaryDir cartella;
+
     static bool contiene(const std::string &testo, const std::string &parte)
     {
         return testo.find(parte) != std::string::npos;
@@ -240,11 +252,8 @@ TEST_F(Spiegazioni, ChartMenuOffersCopySaveAndResultsAndOpensFromTheKeyboard)
 
 TEST_F(Spiegazioni, SavedPngHasTheChartsSizeAtTheDevicePixelRatio)
 {
-    esempio();
-    premi(c::calcolo);
-    QTemporaryDir cartella;
-    const QString png = cartella.filePath(QStringLiteral("grafico.png"));
-    ASSERT_TRUE(form->salvaGrafico(png));
+    const QString png = salvaEsempio("grafico.png");
+    ASSERT_FALSE(png.isEmpty());
     const QImage letta(png);
     const qreal rapporto = form->devicePixelRatioF();
     EXPECT_EQ(letta.size(), (QSizeF(660, 352) * rapporto).toSize()) << "9900 x 5280 twips at ratio " << rapporto;
@@ -262,11 +271,8 @@ TEST_F(Spiegazioni, SavedPngHasTheChartsSizeAtTheDevicePixelRatio)
 
 TEST_F(Spiegazioni, SavedSvgIsAVectorDrawingOfGridCurvesAndMarkerInTwips)
 {
-    esempio();
-    premi(c::calcolo);
-    QTemporaryDir cartella;
-    const QString svg = cartella.filePath(QStringLiteral("grafico.svg"));
-    ASSERT_TRUE(form->salvaGrafico(svg));
+    const QString svg = salvaEsempio("grafico.svg");
+    ASSERT_FALSE(svg.isEmpty());
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
@@ -297,11 +303,8 @@ TEST_F(Spiegazioni, SavedSvgIsAVectorDrawingOfGridCurvesAndMarkerInTwips)
 
 TEST_F(Spiegazioni, SavedPdfIsOnePageTheChartsSize)
 {
-    esempio();
-    premi(c::calcolo);
-    QTemporaryDir cartella;
-    const QString pdf = cartella.filePath(QStringLiteral("grafico.pdf"));
-    ASSERT_TRUE(form->salvaGrafico(pdf));
+    const QString pdf = salvaEsempio("grafico.pdf");
+    ASSERT_FALSE(pdf.isEmpty());
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray dati = file.readAll();

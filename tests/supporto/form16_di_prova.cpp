@@ -8,6 +8,21 @@
 
 namespace c = finestra::controlli;
 
+void scriviEsempio(finestra::Form16 &form, const char *propagazione)
+{
+    for (const auto &[casella, valore] : {std::pair{c::F1, "8000"},
+                                          {c::F2, "15000"},
+                                          {c::SL, "112"},
+                                          {c::NL, "48"},
+                                          {c::DI, "24.5"},
+                                          {c::RC, "1"},
+                                          {c::d, "2"},
+                                          {c::D, "100"},
+                                          {c::H, "50"}})
+        form.setText(casella, valore);
+    form.setText(c::propagazione, propagazione);
+}
+
 Form16DiProva::Form16DiProva()
     : form(std::make_unique<finestra::Form16>(registro))
 {

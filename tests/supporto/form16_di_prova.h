@@ -13,6 +13,11 @@
 class QComboBox;
 class QLineEdit;
 
+// Writes the window's worked example straight into the boxes (no typing):
+// F1 = 8000, F2 = 15000, SL = 112, NL = 48, DI = 24.5, RC = 1, d = 2, with the
+// propagation given; D = 100 and H = 50 for the directivity estimate.
+void scriviEsempio(finestra::Form16 &form, const char *propagazione = "Sferica");
+
 // Form16 as the tests and benchmarks drive it: shown, with its messages
 // recorded instead of shown, and worked as a person works it: typing into
 // the boxes and choices, clicking the buttons.
