@@ -26,8 +26,6 @@
 #include <QShortcut>
 #include <QSvgGenerator>
 
-#include <charconv>
-
 namespace finestra {
 
 namespace {
@@ -38,33 +36,7 @@ const QRect grigliaDelGrafico(500, 500, 6600, 4480);
 // The chart with its captions and legends, in twips: what is copied and saved.
 const QRect areaDelGrafico(0, 0, 9900, 5280);
 
-// One decimal, "." as the decimal point, whatever the locale.
-std::string unDecimale(double valore)
-{
-    char testo[64];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed, 1).ptr;
-    return {testo, fine};
-}
-
-const char *const cosaMostra =
-    "Attenuazione per propagazione in dB in funzione della distanza in km, da 0 a 100 km e da 0 a 200 dB. ";
-
 } // namespace
-
-std::string descrizioneGrafico(const sonar::soluzione *s)
-{
-    std::string testo = cosaMostra;
-    if (!s)
-        return testo + "Solo la griglia: nessuna soluzione disegnata.";
-    if (!s->valida)
-        return testo + "Solo la griglia e il cerchio rosso nell'origine: con F1, F2 o RC uguale a 0 non si calcola.";
-    testo += "Curva dell'attenuazione in blu; massima attenuazione consentita FOM = " + unDecimale(s->FOM) +
-             " dB, retta rossa; ";
-    if (!s->trovato)
-        return testo + "la curva non raggiunge la FOM entro 500 km: il cerchio rosso è nell'origine.";
-    return testo + "il cerchio rosso segna dove si incontrano, a " + unDecimale(s->rtrovato) + " km e " +
-           unDecimale(s->tltrovato) + " dB.";
-}
 
 void filtrotasti(int &KeyAscii)
 {

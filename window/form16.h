@@ -72,10 +72,6 @@ private:
     std::string spiegazioneR_;
 };
 
-// What the chart shows, in words: the background alone (null), or a
-// solution with its figure of merit and where its marker lies.
-std::string descrizioneGrafico(const sonar::soluzione *s);
-
 // The KeyPress of every text box: digits, ".", "-", "+" and backspace reach
 // the box; any other key code becomes 0.
 void filtrotasti(int &KeyAscii);

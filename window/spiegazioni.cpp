@@ -35,10 +35,28 @@ std::string legge(int k)
     return "k = " + std::to_string(k);
 }
 
+const char *const cosaMostra =
+    "Attenuazione per propagazione in dB in funzione della distanza in km, da 0 a 100 km e da 0 a 200 dB. ";
+
 // The chart's grid, in twips.
 constexpr double sinistra = 500, destra = 6940, alto = 500, basso = 4980;
 
 } // namespace
+
+std::string descrizioneGrafico(const sonar::soluzione *s)
+{
+    std::string testo = cosaMostra;
+    if (!s)
+        return testo + "Solo la griglia: nessuna soluzione disegnata.";
+    if (!s->valida)
+        return testo + "Solo la griglia e il cerchio rosso nell'origine: con F1, F2 o RC uguale a 0 non si calcola.";
+    testo += "Curva dell'attenuazione in blu; massima attenuazione consentita FOM = " + decimali(s->FOM, 1) +
+             " dB, retta rossa; ";
+    if (!s->trovato)
+        return testo + "la curva non raggiunge la FOM entro 500 km: il cerchio rosso è nell'origine.";
+    return testo + "il cerchio rosso segna dove si incontrano, a " + decimali(s->rtrovato, 1) + " km e " +
+           decimali(s->tltrovato, 1) + " dB.";
+}
 
 std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &u)
 {

@@ -23,6 +23,10 @@ struct UltimaSoluzione {
     sonar::soluzione soluzione;
 };
 
+// What the chart shows, in words: the background alone (null), or a
+// solution with its figure of merit and where its marker lies.
+std::string descrizioneGrafico(const sonar::soluzione *s);
+
 // What stands behind R and the marker, in Italian with units: the centre
 // frequency, the bandwidth, the absorption, DT, 10·log B, FOM, the last
 // matching range and its loss, the spreading law. Each text starts with
