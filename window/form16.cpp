@@ -184,12 +184,10 @@ void Form16::spiega(controlli::Nome controllo, const std::string &testo)
         spiegazioneR_ = testo;
 }
 
-std::string Form16::descrizioneDiBase(controlli::Nome controllo)
+std::string Form16::descrizioneDiBase(controlli::Nome controllo) const
 {
-    for (const runtime::Controllo &c : layoutForm16().controlli)
-        if (c.nome == controllo)
-            return c.accessibile.descrizione;
-    return {};
+    const runtime::Controllo *r = riga(controllo);
+    return r ? r->accessibile.descrizione : std::string();
 }
 
 std::optional<std::string> Form16::suggerimento(double x, double y) const
@@ -250,18 +248,15 @@ void Form16::disegnaGraficoVettoriale(QPainter &p) const
     runtime::disegnaInTwip(tela(), p, palette());
     for (const controlli::Nome nome : controlli::didascalieDelGrafico) {
         QWidget *w = controllo(nome);
-        const runtime::Controllo *riga = nullptr;
-        for (const runtime::Controllo &c : layoutForm16().controlli)
-            if (c.nome == nome)
-                riga = &c;
-        if (!w || !riga)
+        const runtime::Controllo *r = riga(nome);
+        if (!w || !r)
             continue;
         QFont font = w->font();
         font.setPointSizeF(font.pointSizeF() * 20); // points to twips
         p.setFont(font);
         p.setPen(w->palette().color(QPalette::WindowText));
-        p.drawText(QRectF(riga->left, riga->top, riga->width, riga->height),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(Caption(nome)));
+        p.drawText(QRectF(r->left, r->top, r->width, r->height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   QString::fromStdString(Caption(nome)));
     }
 }
 

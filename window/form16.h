@@ -58,7 +58,7 @@ private:
                                      const std::function<sonar::Stima()> &calcolo);
     // Sets the tooltip and accessible description of a result.
     void spiega(controlli::Nome controllo, const std::string &testo);
-    static std::string descrizioneDiBase(controlli::Nome controllo);
+    std::string descrizioneDiBase(controlli::Nome controllo) const;
     std::string etichetta(controlli::Nome campo) const;
     void apriMenu(double x, double y, bool daTastiera);
     void copiaGrafico() const;

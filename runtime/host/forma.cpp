@@ -338,28 +338,31 @@ QSize Forma::estensione() const
     return {int(std::lround(destra * s)), int(std::lround(basso * s))};
 }
 
+QRect Forma::inPixel(QRect twip) const
+{
+    const double s = pixelPerTwip();
+    const auto px = [s](int t) { return int(std::lround(t * s)); };
+    // Edges are rounded, not sizes, so that neighbours stay flush.
+    return {QPoint(px(twip.left()), px(twip.top())),
+            QPoint(px(twip.left() + twip.width()) - 1, px(twip.top() + twip.height()) - 1)};
+}
+
 void Forma::ridisponi()
 {
     const double s = pixelPerTwip();
-    const auto px = [s](int twip) { return int(std::lround(twip * s)); };
     for (const Voce &v : voci_) {
         const Controllo &c = *v.descrizione;
-        // Edges are rounded, not sizes, so that neighbours stay flush.
-        const QRect r(QPoint(px(c.left), px(c.top)), QPoint(px(c.left + c.width) - 1, px(c.top + c.height) - 1));
-        v.widget->setGeometry(r);
+        v.widget->setGeometry(inPixel(QRect(c.left, c.top, c.width, c.height)));
         if (c.tipo == TipoControllo::Label && c.aspetto.dimensionaAlTesto)
             v.widget->adjustSize();
         if (auto *riquadro = dynamic_cast<Riquadro *>(v.widget))
             riquadro->scala(15 * s);
     }
-    if (areaDisegno_) {
-        const QRect &a = areaDisegnoTwip_;
-        areaDisegno_->setGeometry(QRect(QPoint(px(a.left()), px(a.top())),
-                                        QPoint(px(a.left() + a.width()) - 1, px(a.top() + a.height()) - 1)));
-    }
+    if (areaDisegno_)
+        areaDisegno_->setGeometry(inPixel(areaDisegnoTwip_));
     superficie_->setMinimumSize(estensione());
     if (!isMaximized() && !isFullScreen())
-        resize(px(descrizione_.larghezza), px(descrizione_.altezza));
+        resize(inPixel(QRect(0, 0, descrizione_.larghezza, descrizione_.altezza)).size());
     superficie_->update(); // the canvas follows the new scale at the next paint
 }
 
@@ -369,6 +372,12 @@ const Forma::Voce *Forma::trova(std::string_view nome, int indice) const
         return v.descrizione->nome == nome && v.descrizione->indice == indice;
     });
     return v == voci_.end() ? nullptr : &*v;
+}
+
+const Controllo *Forma::riga(std::string_view nome, int indice) const
+{
+    const Voce *v = trova(nome, indice);
+    return v ? v->descrizione : nullptr;
 }
 
 QWidget *Forma::controllo(std::string_view nome, int indice) const
@@ -475,14 +484,7 @@ QPoint Forma::puntoGlobale(double x, double y) const
     return superficie_->mapToGlobal(QPointF(x * s, y * s)).toPoint();
 }
 
-QImage Forma::immagine(QRect twip) const
-{
-    const double s = pixelPerTwip();
-    const QRect pixel(QPoint(int(std::lround(twip.left() * s)), int(std::lround(twip.top() * s))),
-                      QPoint(int(std::lround((twip.left() + twip.width()) * s)) - 1,
-                             int(std::lround((twip.top() + twip.height()) * s)) - 1));
-    return superficie_->grab(pixel).toImage();
-}
+QImage Forma::immagine(QRect twip) const { return superficie_->grab(inPixel(twip)).toImage(); }
 
 void Forma::impostaImmagine(std::string_view nome, QSize pixel, std::function<void(QPainter &)> disegno)
 {

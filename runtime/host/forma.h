@@ -34,6 +34,9 @@ public:
 
     // The control of that name (and index, for a member of a control array).
     QWidget *controllo(std::string_view nome, int indice = -1) const;
+    // Its row in the form's description: place, size, look, what a screen
+    // reader gets.
+    const Controllo *riga(std::string_view nome, int indice = -1) const;
 
     // Text of a text box or combo box; Caption of a label or button.
     std::string Text(std::string_view nome) const;
@@ -90,6 +93,8 @@ private:
     class Superficie;
     class AreaDisegno;
     void collegaDidascalie();
+    // A rectangle in twips on the device-independent pixels of the screen.
+    QRect inPixel(QRect twip) const;
     void dipingi(const QPaintEvent &evento);
     void mostraControllo(QWidget *w);
 
