@@ -17,16 +17,32 @@ import time
 programma = sys.argv[1]
 
 # The X server picks a free display itself and writes its number once it
-# accepts connections: nothing to guess, nothing to race for.
+# accepts connections: nothing to guess, nothing to race for. It must not
+# reset: by default Xvfb resets whenever its last client leaves, and the
+# accessibility bus's launcher and pyatspi each open and close a connection
+# (to write and read the bus's address on the root window) just before the
+# program starts; a program connecting during such a reset is refused
+# ("could not connect to display").
 lettura, scrittura = os.pipe()
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(scrittura), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                        pass_fds=[scrittura], stderr=subprocess.DEVNULL)
+xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(scrittura), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                         "-noreset"], pass_fds=[scrittura], stderr=subprocess.DEVNULL)
 os.close(scrittura)
 with os.fdopen(lettura) as numero:
-    os.environ["DISPLAY"] = ":" + numero.readline().strip()
+    display = numero.readline().strip()
+if not display:
+    print("the X server did not start")
+    xvfb.kill()
+    sys.exit(1)
+os.environ["DISPLAY"] = ":" + display
 
+# The accessibility bus is ready once its launcher owns its name on the
+# session bus: wait for that name rather than for a while.
 bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-time.sleep(1)
+if subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bus"]).returncode != 0:
+    print("the accessibility bus never started")
+    bus.terminate()
+    xvfb.terminate()
+    sys.exit(1)
 
 import pyatspi  # noqa: E402  (connects to the accessibility bus on import)
 from gi.repository import GLib  # noqa: E402
@@ -37,10 +53,14 @@ errori = []
 
 
 def fine(codice):
-    app.terminate()
-    app.wait(10)
-    bus.terminate()
-    xvfb.terminate()
+    # Every process this test started ends with it, the X server last.
+    for processo in (app, bus, xvfb):
+        processo.terminate()
+        try:
+            processo.wait(10)
+        except subprocess.TimeoutExpired:
+            processo.kill()
+            processo.wait()
     sys.exit(codice)
 
 
@@ -60,7 +80,8 @@ def cerca(nodo, condizione, profondita=0):
 
 
 def applicazione():
-    for _ in range(100):
+    # A generous deadline: under the sanitizers the program starts slowly.
+    for _ in range(600):
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             figlio = desktop.getChildAtIndex(i)
@@ -144,7 +165,10 @@ def scrivi():
         for _ in range(10):
             tasti("key", "shift+Tab")
         tasti("key", "space")
-        time.sleep(1.5)
+        # The announcement arrives on the main loop: wait for it, not for a while.
+        fine_attesa = time.monotonic() + 30
+        while "17" not in annunci and time.monotonic() < fine_attesa:
+            time.sleep(0.05)
     except Exception as e:  # report, then stop the loop all the same
         errori.append("typing failed: %s" % e)
     GLib.idle_add(pyatspi.Registry.stop)
