@@ -210,17 +210,46 @@ TEST_F(Comandi, KeyFilterLetsOnlyNumbersSignsPointAndBackspaceThrough)
     c->setText("12.5");
     c->end(false);
     QTest::keyClick(c, Qt::Key_Return);
-    QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_K, Qt::ControlModifier); // would delete to the end
+    QTest::keyClick(c, Qt::Key_Home);
+    QTest::keyClick(c, Qt::Key_U, Qt::ControlModifier); // would delete the line
+    QTest::keyClick(c, Qt::Key_End);
     QTest::keyClick(c, Qt::Key_Space);
     QTest::keyClick(c, Qt::Key_Backspace, Qt::ControlModifier); // would delete a word
     EXPECT_EQ(c->text(), "12.5");
-    EXPECT_EQ(c->cursorPosition(), 4) << "Ctrl+A selected nothing";
+    EXPECT_EQ(c->cursorPosition(), 4);
     QTest::keyClick(c, Qt::Key_Left);
     QTest::keyClick(c, Qt::Key_Backspace);
     QTest::keyClick(c, Qt::Key_Home);
     QTest::keyClick(c, Qt::Key_Delete);
     EXPECT_EQ(c->text(), "25");
+}
+
+TEST_F(Comandi, StandardEditingShortcutsWorkInTheBoxes)
+{
+    QLineEdit *c = casella(c::F1);
+    scrivi(c::F1, QStringLiteral("8000"));
+    // Select all, cut: the box is empty and the text on the clipboard.
+    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(c->text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "8000");
+    // Undo, redo.
+    QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(c->text(), "8000");
+    QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(c->text(), "");
+    // Paste as the menu's "Incolla" does: unfiltered.
+    QApplication::clipboard()->setText(QStringLiteral("8 000"));
+    QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(c->text(), "8 000");
+    // Copy from another box.
+    scrivi(c::F2, QStringLiteral("15000"));
+    QTest::keyClick(casella(c::F2), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(casella(c::F2), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "15000");
+    EXPECT_EQ(testo(c::F2), "15000");
 }
 
 TEST_F(Comandi, PastedOrWrittenTextIsNotFilteredAndChoicesAreFree)

@@ -136,6 +136,8 @@ protected:
             {Qt::Key_V, Qt::ControlModifier, ""},
             {Qt::Key_Z, Qt::ControlModifier, ""},
             {Qt::Key_X, Qt::ControlModifier, ""},
+            {Qt::Key_B, Qt::ControlModifier, ""},
+            {Qt::Key_K, Qt::ControlModifier, ""},
             {Qt::Key_Egrave, {}, "\xc3\xa8"},
             {Qt::Key_7, {}, "7"},
         };
@@ -147,7 +149,10 @@ protected:
         if (*t.testo && t.testo[0] != '\b' && !ammesso) {
             EXPECT_EQ(dopo, prima) << nome << " took a discarded key";
         }
-        if (t.mod & Qt::ControlModifier) {
+        // Ctrl with a letter types a control character, discarded; the
+        // editing shortcuts (paste, undo, cut) edit as in any text box.
+        const bool modifica = t.tasto == Qt::Key_V || t.tasto == Qt::Key_Z || t.tasto == Qt::Key_X;
+        if ((t.mod & Qt::ControlModifier) && !modifica) {
             EXPECT_EQ(dopo, prima) << nome << ": Ctrl combinations are discarded";
         }
         return {std::string(nome)};

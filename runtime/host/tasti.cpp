@@ -28,4 +28,13 @@ std::optional<std::uint16_t> codiceDelTasto(const QKeyEvent &evento)
     return testo.at(0).unicode();
 }
 
+bool modificaStandard(const QKeyEvent &evento)
+{
+    for (const auto chiave : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
+                              QKeySequence::Paste, QKeySequence::SelectAll})
+        if (evento.matches(chiave))
+            return true;
+    return false;
+}
+
 } // namespace runtime

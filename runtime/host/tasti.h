@@ -15,4 +15,8 @@ namespace runtime {
 // keys) have no code.
 std::optional<std::uint16_t> codiceDelTasto(const QKeyEvent &evento);
 
+// The standard editing shortcuts of a text box (undo, redo, cut, copy,
+// paste, select all, as the desktop binds them): they edit, they type nothing.
+bool modificaStandard(const QKeyEvent &evento);
+
 } // namespace runtime
