@@ -95,6 +95,7 @@ protected:
 
     struct Silenziosa : finestra::Segnalazione {
         void errore(QWidget *, const std::string &) override {}
+        bool conferma(QWidget *, const std::string &) override { return false; }
     };
 
     std::unique_ptr<Form16> form;

@@ -222,6 +222,97 @@ TEST_F(Spiegazioni, CopiedResultsPasteAsRowsThatReadBackAsTheSameNumbers)
     EXPECT_EQ(numeroEsatto(valori.at("Attenuazione trovata")), s.tltrovato);
 }
 
+TEST_F(Spiegazioni, CopiedResultsGiveTheInputsTheResultCameFromAndNoResultWithoutASolution)
+{
+    const auto copiati = [this] {
+        QApplication::clipboard()->clear();
+        form->menuGrafico()->actions().back()->trigger();
+        return leggiTabella(QApplication::clipboard()->text());
+    };
+    esempio();
+    premi(c::calcolo);
+    EXPECT_EQ(copiati().count("Nota"), 0u) << "nothing changed since";
+
+    // A box changed after "Calcolo": R is copied with what it came from, and
+    // a row says the boxes have changed.
+    scrivi(c::F1, QStringLiteral("9000"));
+    auto valori = copiati();
+    EXPECT_EQ(valori.at("F1(Hz)"), "8000");
+    EXPECT_EQ(valori.at("F2(Hz)"), "15000");
+    EXPECT_EQ(valori.at("R"), "17");
+    EXPECT_EQ(numeroEsatto(valori.at("B")), 7000);
+    ASSERT_EQ(valori.count("Nota"), 1u);
+    EXPECT_TRUE(contiene(valori.at("Nota"), "cambiati"));
+
+    // No valid solution, whatever R still shows: a guard that stops the
+    // computation (F1 empty) and data outside the domain (F2 below F1).
+    struct Caso {
+        c::Nome casella;
+        const char *testo;
+    };
+    for (const Caso caso : {Caso{c::F1, ""}, Caso{c::F2, "100"}}) {
+        esempio();
+        premi(c::calcolo);
+        scrivi(caso.casella, QString::fromUtf8(caso.testo));
+        premi(c::calcolo);
+        EXPECT_EQ(didascalia(c::R), "17") << "R keeps its text on the form";
+        valori = copiati();
+        for (const char *risultato : {"R", "FOM", "f", "B", "Distanza trovata", "Nota"})
+            EXPECT_EQ(valori.count(risultato), 0u)
+                << risultato << " copied with " << caso.casella << " = " << caso.testo;
+        EXPECT_EQ(valori.at(form->controllo(caso.casella)->accessibleName().toStdString()), caso.testo);
+    }
+}
+
+TEST(Numeri, StayReadableAtTheExtremes)
+{
+    struct Caso {
+        double valore;
+        int cifre;
+        const char *decimali, *misura;
+    };
+    for (const Caso &caso :
+         {Caso{107.72875, 2, "107.73", "107.73"}, Caso{1e307, 2, "1.000e+307", "1.000e+307"},
+          Caso{-2.5e12, 1, "-2.500e+12", "-2.500e+12"}, Caso{999999999.0, 1, "999999999.0", "999999999.0"},
+          Caso{-0.0, 1, "0.0", "0.0"}, Caso{-0.04, 1, "0.0", "-4.00e-02"}, Caso{1.234e-7, 4, "0.0000", "1.23e-07"},
+          Caso{0.00005, 4, "0.0001", "0.0001"}, Caso{0, 4, "0.0000", "0.0000"}}) {
+        EXPECT_EQ(finestra::decimali(caso.valore, caso.cifre), caso.decimali) << caso.valore;
+        EXPECT_EQ(finestra::misura(caso.valore, caso.cifre), caso.misura) << caso.valore;
+    }
+}
+
+TEST_F(Spiegazioni, ExtremeInputsGiveExplanationsEveryLineOfWhichFitsTheScreen)
+{
+    esempio();
+    // SL = 10^307: a FOM of 308 digits.
+    scrivi(c::SL, QStringLiteral("1") + QString(307, u'0'));
+    premi(c::calcolo);
+    // A band at gigahertz: a wavelength of micrometres, a DI of 127.3 dB.
+    scrivi(c::F1, QStringLiteral("1000000000"));
+    scrivi(c::F2, QStringLiteral("2000000000"));
+    scrivi(c::D, QStringLiteral("100"));
+    scrivi(c::H, QStringLiteral("50"));
+    premi(c::calcoloDI);
+    ASSERT_TRUE(registro->messaggi.empty()) << registro->messaggi.front();
+    const QFontMetrics metrica(QToolTip::font());
+    for (const c::Nome nome : {c::R, c::stimaDI}) {
+        const std::string testo = spiegazione(nome);
+        EXPECT_TRUE(contiene(testo, "e+") || contiene(testo, "e-")) << testo;
+        EXPECT_LT(descrizione(nome).size(), 400u) << descrizione(nome);
+        for (const QString &riga : QString::fromStdString(testo).split(QLatin1Char('\n')))
+            EXPECT_LT(metrica.horizontalAdvance(riga), 800) << riga.toStdString() << " is wider than an 800-px screen";
+    }
+    EXPECT_FALSE(contiene(spiegazione(c::stimaDI), "0.0000 m")) << spiegazione(c::stimaDI);
+
+    // A FOM a hair below zero is read as such, never "-0.0".
+    sonar::datisonar dati = sonar::datidaitesti({"Sferica", "8000", "15000", "2", "1", "112", "48", "24.5"});
+    finestra::UltimaSoluzione ultima{dati, sonar::risolvidistanza(dati), {}};
+    ultima.soluzione.FOM = -1e-9;
+    const auto lettura = finestra::letturaGrafico(500, 4980, &ultima);
+    ASSERT_TRUE(lettura);
+    EXPECT_FALSE(contiene(*lettura, "-0.0")) << *lettura;
+}
+
 TEST_F(Spiegazioni, ChartMenuOffersCopySaveAndResultsAndOpensFromTheKeyboard)
 {
     QStringList voci;

@@ -73,6 +73,8 @@ inline constexpr std::array pulsanti = {calcolo, calcoloSL, calcoloNL, calcoloDI
 // The chart's captions and legends, copied and saved with it.
 inline constexpr std::array didascalieDelGrafico = {titoloGrafico, legendaAttenuazione, legendaFOM,
                                                     scala200dB,    scalaZero,           scala100km};
+// What a range solution reads: the spreading law and seven boxes.
+inline constexpr std::array ingressiDellaDistanza = {propagazione, F1, F2, d, RC, SL, NL, DI};
 // What Reset empties, in its order: every box but RC, then every result.
 inline constexpr std::array svuotateDaReset = {F1, F2, SL, NL, DI, d, D, H};
 inline constexpr std::array risultati = {R, stimaSL, stimaNL, stimaDI};

@@ -14,17 +14,24 @@
 #include "stime.h"
 #include "testo.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageWriter>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QShortcut>
 #include <QSvgGenerator>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <map>
 
 namespace finestra {
 
@@ -90,9 +97,11 @@ void Form16::calcolodistanza()
     grafico::disegnasfondo(tela());
 
     namespace c = controlli;
-    const std::string propagazione = Text(c::propagazione), F1 = Text(c::F1), F2 = Text(c::F2), d = Text(c::d),
-                      RC = Text(c::RC), SL = Text(c::SL), NL = Text(c::NL), DI = Text(c::DI);
-    const sonar::datisonar dati = sonar::datidaitesti({propagazione, F1, F2, d, RC, SL, NL, DI});
+    std::map<c::Nome, std::string> testi;
+    for (const c::Nome nome : c::ingressiDellaDistanza)
+        testi[nome] = Text(nome);
+    const sonar::datisonar dati = sonar::datidaitesti({testi[c::propagazione], testi[c::F1], testi[c::F2], testi[c::d],
+                                                       testi[c::RC], testi[c::SL], testi[c::NL], testi[c::DI]});
 
     sonar::soluzione s;
     try {
@@ -109,7 +118,7 @@ void Form16::calcolodistanza()
     if (s.valida)
         setCaption(c::R, runtime::testointero(s.R));
     grafico::disegnamarcatore(tela(), s);
-    ultima_ = UltimaSoluzione{dati, std::move(s)};
+    ultima_ = UltimaSoluzione{dati, std::move(s), std::move(testi)};
     spiega(c::R, ultima_->soluzione.valida ? spiegazioneDistanza(descrizioneDiBase(c::R), *ultima_)
                                            : spiegazioneGuardia(descrizioneDiBase(c::R)));
     descriviGrafico(&ultima_->soluzione);
@@ -219,25 +228,49 @@ void Form16::apriMenu(double x, double y, bool daTastiera)
     menuGrafico()->exec(dove);
 }
 
-QImage Form16::immagineGrafico() const { return immagine(areaDelGrafico); }
+QImage Form16::immagineGrafico() const { return immagine(areaDelGrafico, controlli::didascalieDelGrafico); }
 
 void Form16::copiaGrafico() const { QGuiApplication::clipboard()->setImage(immagineGrafico()); }
 
+std::unique_ptr<QFileDialog> Form16::dialogoDiSalvataggio()
+{
+    auto dialogo =
+        std::make_unique<QFileDialog>(this, QStringLiteral("Salva grafico"), QString(), filtriDiSalvataggio());
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    // The overwrite question is asked once the name has its extension (see
+    // salvaConNome): a desktop's own dialog would ask about the name as typed.
+    dialogo->setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo->setDefaultSuffix(estensioneDelFormato(Formato::PNG));
+    dialogo->selectFile(QStringLiteral("grafico.png"));
+    QFileDialog *d = dialogo.get();
+    connect(d, &QFileDialog::filterSelected, d,
+            [d](const QString &filtro) { d->setDefaultSuffix(estensioneDelFormato(formatoDelFiltro(filtro))); });
+    return dialogo;
+}
+
 void Form16::chiediESalvaGrafico()
 {
-    QString filtro;
-    QString percorso = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Salva grafico"), QStringLiteral("grafico.png"),
-        QStringLiteral("Immagine PNG (*.png);;Disegno SVG (*.svg);;Documento PDF (*.pdf)"), &filtro);
-    if (percorso.isEmpty())
+    const auto dialogo = dialogoDiSalvataggio();
+    if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty())
         return;
-    if (QFileInfo(percorso).suffix().isEmpty())
-        percorso += filtro.contains(QStringLiteral("svg"))   ? QStringLiteral(".svg")
-                    : filtro.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf")
-                                                             : QStringLiteral(".png");
-    if (!salvaGrafico(percorso))
-        segnalazione_->errore(this, "Impossibile salvare il grafico in " + percorso.toStdString() +
-                                        ".\nScegliere un'altra cartella o un altro nome.");
+    salvaConNome(dialogo->selectedFiles().constFirst(), formatoDelFiltro(dialogo->selectedNameFilter()));
+}
+
+void Form16::salvaConNome(QString percorso, Formato formatoScelto)
+{
+    // "punto." and "punto" both mean a name without an extension.
+    while (percorso.endsWith(QLatin1Char('.')))
+        percorso.chop(1);
+    if (QFileInfo(percorso).suffix().isEmpty() && !QFileInfo(percorso).fileName().isEmpty())
+        percorso += QLatin1Char('.') + estensioneDelFormato(formatoScelto);
+    const QString nome = QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath());
+    if (QFileInfo(percorso).isFile() &&
+        !segnalazione_->conferma(
+            this, QStringLiteral("Il file %1 esiste già.\nSostituirlo con il grafico?").arg(nome).toStdString()))
+        return;
+    QString errore;
+    if (!salvaGrafico(percorso, &errore))
+        segnalazione_->errore(this, errore.toStdString());
 }
 
 void Form16::disegnaGraficoVettoriale(QPainter &p) const
@@ -246,68 +279,152 @@ void Form16::disegnaGraficoVettoriale(QPainter &p) const
     p.fillRect(areaDelGrafico, palette().color(QPalette::Button));
     p.setClipRect(areaDelGrafico);
     runtime::disegnaInTwip(tela(), p, palette());
+    // The captions are as tall as on the form: a point is 20 twips, and one
+    // unit of the device a twip, whatever resolution the device declares.
+    const double scalaDeiPunti = 1440.0 / p.device()->logicalDpiY();
     for (const controlli::Nome nome : controlli::didascalieDelGrafico) {
         QWidget *w = controllo(nome);
         const runtime::Controllo *r = riga(nome);
         if (!w || !r)
             continue;
+        // Broken into lines where the window breaks them: the device's own
+        // metrics would break them elsewhere.
+        const QString testo = QString::fromStdString(Caption(nome));
+        QTextLayout disposizione(testo, w->font());
+        QTextOption opzioni;
+        opzioni.setWrapMode(QTextOption::WordWrap);
+        disposizione.setTextOption(opzioni);
+        QStringList righe;
+        disposizione.beginLayout();
+        for (QTextLine riga = disposizione.createLine(); riga.isValid(); riga = disposizione.createLine()) {
+            riga.setLineWidth(w->contentsRect().width());
+            righe << testo.mid(riga.textStart(), riga.textLength()).trimmed();
+        }
+        disposizione.endLayout();
+        const double interlinea = QFontMetricsF(w->font()).lineSpacing() / pixelPerTwip();
         QFont font = w->font();
-        font.setPointSizeF(font.pointSizeF() * 20); // points to twips
+        font.setPointSizeF(font.pointSizeF() * scalaDeiPunti);
         p.setFont(font);
         p.setPen(w->palette().color(QPalette::WindowText));
-        p.drawText(QRectF(r->left, r->top, r->width, r->height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   QString::fromStdString(Caption(nome)));
+        const QFontMetricsF metricaFinestra(w->font()), metricaQui(font, p.device());
+        for (int i = 0; i < righe.size(); ++i) {
+            // As wide as on the form: unhinted metrics are a little wider
+            // than the screen's, and the last word would cross the edge.
+            const double largaFinestra = metricaFinestra.horizontalAdvance(righe[i]) / pixelPerTwip();
+            const double largaQui = metricaQui.horizontalAdvance(righe[i]);
+            p.save();
+            p.translate(r->left, r->top + i * interlinea);
+            if (largaQui > largaFinestra && largaQui > 0)
+                p.scale(largaFinestra / largaQui, 1);
+            p.drawText(QRectF(0, 0, areaDelGrafico.width(), interlinea),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, righe[i]);
+            p.restore();
+        }
     }
 }
 
-bool Form16::salvaGrafico(const QString &percorso) const
+QByteArray Form16::graficoComeFile(Formato formato) const
 {
-    const QString tipo = QFileInfo(percorso).suffix().toLower();
-    if (tipo == QStringLiteral("svg")) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    switch (formato) {
+    case Formato::SVG: {
         QSvgGenerator svg;
-        svg.setFileName(percorso);
+        svg.setOutputDevice(&buffer);
         svg.setTitle(QStringLiteral("Soluzione grafico numerica"));
-        svg.setSize(areaDelGrafico.size() / 15); // pixels at 96 DPI
+        // The chart's own size: 660 x 352 pixels at 96 DPI, one unit a twip.
+        svg.setResolution(96);
+        svg.setSize(areaDelGrafico.size() / 15);
         svg.setViewBox(areaDelGrafico);
-        QPainter p;
-        if (!p.begin(&svg))
-            return false;
+        QPainter p(&svg);
         disegnaGraficoVettoriale(p);
-        return p.end();
+        p.end();
+        // The generator names the first face only; a viewer without it falls
+        // back as the window does, to Liberation Sans, then any sans-serif.
+        const QFont font = controllo(controlli::titoloGrafico)->font();
+        QStringList facce;
+        for (const QString &faccia : font.families())
+            facce << QLatin1Char('\'') + faccia + QLatin1Char('\'');
+        facce << QStringLiteral("sans-serif");
+        QByteArray dati = buffer.data();
+        dati.replace("font-family=\"" + font.families().value(0).toUtf8() + '"',
+                     "font-family=\"" + facce.join(QStringLiteral(", ")).toUtf8() + '"');
+        return dati;
     }
-    if (tipo == QStringLiteral("pdf")) {
-        QPdfWriter pdf(percorso);
+    case Formato::PDF: {
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(1440); // one unit a twip
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setPageSize(QPageSize(QSizeF(areaDelGrafico.width() / 1440.0, areaDelGrafico.height() / 1440.0),
                                   QPageSize::Inch, QStringLiteral("Grafico")));
         pdf.setTitle(QStringLiteral("Soluzione grafico numerica"));
-        QPainter p;
-        if (!p.begin(&pdf))
-            return false;
+        pdf.setCreator(QStringLiteral("sonar-passivo"));
+        QPainter p(&pdf);
         disegnaGraficoVettoriale(p);
-        return p.end();
+        break;
     }
-    return immagineGrafico().save(percorso, "PNG");
+    case Formato::PNG:
+    case Formato::JPEG: {
+        QImageWriter scrittore(&buffer, formato == Formato::PNG ? "png" : "jpeg");
+        if (formato == Formato::JPEG)
+            scrittore.setQuality(95);
+        scrittore.write(immagineGrafico());
+        break;
+    }
+    }
+    return buffer.data();
+}
+
+bool Form16::salvaGrafico(const QString &percorso, QString *errore) const
+{
+    const auto formato = formatoDelNome(percorso);
+    std::optional<QString> problema;
+    if (!formato)
+        problema = QStringLiteral("Impossibile salvare %1: il grafico si salva come PNG, JPEG, SVG o PDF, "
+                                  "e il nome del file deve finire con .png, .jpg, .svg o .pdf.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath()));
+    else
+        problema = scriviFile(percorso, graficoComeFile(*formato));
+    if (problema && errore)
+        *errore = *problema;
+    return !problema;
 }
 
 std::string Form16::risultatiTabulati() const
 {
     namespace c = controlli;
+    // A range solution is copied with the inputs it was computed from, not
+    // with what the boxes hold since.
+    const UltimaSoluzione *soluzione = ultima_ && ultima_->soluzione.valida ? &*ultima_ : nullptr;
+    const auto ingresso = [&](c::Nome nome) {
+        if (soluzione)
+            if (const auto t = soluzione->testi.find(nome); t != soluzione->testi.end())
+                return t->second;
+        return Text(nome);
+    };
     std::vector<Riga> righe = {{"Grandezza", "Valore", "Unità"}};
     const std::pair<controlli::Nome, const char *> ingressi[] = {{c::F1, "Hz"}, {c::F2, "Hz"}, {c::SL, "dB"},
                                                                  {c::NL, "dB"}, {c::DI, "dB"}, {c::d, ""},
                                                                  {c::RC, "s"},  {c::D, "cm"},  {c::H, "cm"}};
     for (const auto &[nome, unita] : ingressi)
-        righe.push_back({etichetta(nome), Text(nome), unita});
+        righe.push_back({etichetta(nome), ingresso(nome), unita});
     for (const controlli::Nome scelta : c::scelte)
-        righe.push_back({etichetta(scelta), Text(scelta), ""});
-    righe.push_back({"R", Caption(c::R), "km"});
+        righe.push_back({etichetta(scelta), ingresso(scelta), ""});
+    if (soluzione) {
+        righe.push_back({"R", Caption(c::R), "km"});
+        const bool cambiati = std::any_of(soluzione->testi.begin(), soluzione->testi.end(),
+                                          [this](const auto &t) { return Text(t.first) != t.second; });
+        if (cambiati)
+            righe.push_back({"Nota",
+                             "i dati nelle caselle sono cambiati dopo il calcolo di R; qui sopra quelli "
+                             "da cui R è stato calcolato",
+                             ""});
+    }
     righe.push_back({"NL stimato", Caption(c::stimaNL), "dB"});
     righe.push_back({"SL stimato", Caption(c::stimaSL), "dB"});
     righe.push_back({"DI stimato", Caption(c::stimaDI), "dB"});
-    if (ultima_)
-        for (Riga &r : righeDistanza(*ultima_))
+    if (soluzione)
+        for (Riga &r : righeDistanza(*soluzione))
             righe.push_back(std::move(r));
     return tabulato(righe);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlli.h"
+#include "esportazione.h"
 #include "forma.h"
 #include "risolutore.h"
 #include "segnalazionemodale.h"
@@ -10,6 +11,8 @@
 
 #include <QImage>
 #include <QMenu>
+
+class QFileDialog;
 
 #include <functional>
 #include <memory>
@@ -34,11 +37,23 @@ public:
 
     // The chart's context menu: "Copia grafico", "Salva grafico…", "Copia risultati".
     std::unique_ptr<QMenu> menuGrafico();
-    // The chart with its captions as shown, at the device's resolution.
+    // The chart with its captions as shown, at the device's resolution:
+    // the canvas and the chart's captions, nothing of the controls beside it.
     QImage immagineGrafico() const;
-    // PNG as shown; SVG and PDF as vector drawings of the canvas in twips.
-    // False when the file cannot be written.
-    bool salvaGrafico(const QString &percorso) const;
+    // The chart as a file of the format its name's extension names: PNG or
+    // JPEG as shown, SVG and PDF as vector drawings of the canvas in twips.
+    // The old file is replaced only once the new one is complete. False when
+    // nothing was written; `errore` then says why, in Italian.
+    bool salvaGrafico(const QString &percorso, QString *errore = nullptr) const;
+    // The bytes of that file.
+    QByteArray graficoComeFile(Formato formato) const;
+    // "Salva grafico…": the desktop's save dialog, set so that a name typed
+    // without an extension gets the chosen format's.
+    std::unique_ptr<QFileDialog> dialogoDiSalvataggio();
+    // Saves under the name the dialog gave, for the format of its filter:
+    // adds the format's extension to a name without one, asks before
+    // replacing a file, and says why when the chart cannot be saved.
+    void salvaConNome(QString percorso, Formato formatoScelto);
     // Inputs, choices, results and the quantities behind R, tab-separated.
     std::string risultatiTabulati() const;
     // The tooltip over the canvas at (x, y) twips: the readout, or on the

@@ -10,6 +10,8 @@ namespace finestra {
 class SegnalazioneModale : public Segnalazione {
 public:
     void errore(QWidget *finestra, const std::string &testo) override;
+    // "Sì" and "No", with "No" the default.
+    bool conferma(QWidget *finestra, const std::string &domanda) override;
 };
 
 } // namespace finestra

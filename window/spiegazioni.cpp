@@ -10,11 +10,42 @@
 
 namespace finestra {
 
+namespace {
+
+// Beyond this magnitude a number is written in scientific notation: a
+// double can have 309 digits before its point.
+constexpr double grandissimo = 1e9;
+
+std::string scritto(double valore, std::chars_format formato, int cifre)
+{
+    char testo[64];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, formato, cifre).ptr;
+    std::string t(testo, fine);
+    // A value that rounds to zero is zero, whatever its sign.
+    if (t.front() == '-' && t.find_first_of("123456789") == std::string::npos)
+        t.erase(0, 1);
+    return t;
+}
+
+} // namespace
+
 std::string decimali(double valore, int cifre)
 {
-    char testo[512];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed, cifre).ptr;
-    return {testo, fine};
+    if (std::isnan(valore))
+        return "non definito";
+    if (std::isinf(valore))
+        return valore > 0 ? "infinito" : "-infinito";
+    if (std::fabs(valore) >= grandissimo)
+        return scritto(valore, std::chars_format::scientific, 3);
+    return scritto(valore, std::chars_format::fixed, cifre);
+}
+
+std::string misura(double valore, int cifre)
+{
+    // A quantity too small for `cifre` decimals keeps three significant digits.
+    if (valore != 0 && std::fabs(valore) < 0.5 * std::pow(10.0, -cifre))
+        return scritto(valore, std::chars_format::scientific, 2);
+    return decimali(valore, cifre);
 }
 
 std::string esatto(double valore)
@@ -63,15 +94,15 @@ std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &
     const sonar::soluzione &s = u.soluzione;
     const sonar::grandezzesonar &g = s.grandezze;
     std::string t = cosa + "\n";
-    t += "Frequenza centrale f = " + decimali(g.f, 3) + " kHz\n";
-    t += "Larghezza di banda B = " + decimali(g.B, 1) + " Hz\n";
-    t += "Assorbimento α = " + decimali(g.alfa, 4) + " dB/km\n";
-    t += "Soglia di rivelazione DT = " + decimali(g.DT, 2) + " dB\n";
-    t += "10·log B = " + decimali(g.diecilogB, 2) + " dB\n";
-    t += "Figura di merito FOM = " + decimali(s.FOM, 2) + " dB\n";
+    t += "Frequenza centrale f = " + misura(g.f, 3) + " kHz\n";
+    t += "Larghezza di banda B = " + misura(g.B, 1) + " Hz\n";
+    t += "Assorbimento α = " + misura(g.alfa, 4) + " dB/km\n";
+    t += "Soglia di rivelazione DT = " + misura(g.DT, 2) + " dB\n";
+    t += "10·log B = " + misura(g.diecilogB, 2) + " dB\n";
+    t += "Figura di merito FOM = " + misura(s.FOM, 2) + " dB\n";
     if (s.trovato)
         t += "Ultima distanza con la parte intera della FOM: " + esatto(s.rtrovato) + " km, attenuazione " +
-             decimali(s.tltrovato, 2) + " dB: R = " + std::to_string(s.R) + " km\n";
+             misura(s.tltrovato, 2) + " dB: R = " + std::to_string(s.R) + " km\n";
     else
         t += "Nessuna distanza fino a 500 km ha la parte intera della FOM: R = 0\n";
     t += "Propagazione " + legge(u.dati.k);
@@ -91,11 +122,11 @@ std::string spiegazioneErrore(const std::string &cosa, const sonar::ErroreDomini
 
 std::string spiegazioneStima(const std::string &cosa, Stimatore stimatore, const sonar::Stima &stima)
 {
-    std::string t = cosa + "\nFrequenza centrale f = " + decimali(stima.f, 3) + " kHz\n";
+    std::string t = cosa + "\nFrequenza centrale f = " + misura(stima.f, 3) + " kHz\n";
     switch (stimatore) {
-    case Stimatore::NL: t += "Termine di frequenza L = " + decimali(stima.L, 2) + " dB (5 dB per ottava)"; break;
-    case Stimatore::SL: t += "Termine di frequenza L = " + decimali(stima.L, 2) + " dB (6.67 dB per ottava)"; break;
-    case Stimatore::DI: t += "Lunghezza d'onda λ = " + decimali(stima.lambda, 4) + " m"; break;
+    case Stimatore::NL: t += "Termine di frequenza L = " + misura(stima.L, 2) + " dB (5 dB per ottava)"; break;
+    case Stimatore::SL: t += "Termine di frequenza L = " + misura(stima.L, 2) + " dB (6.67 dB per ottava)"; break;
+    case Stimatore::DI: t += "Lunghezza d'onda λ = " + misura(stima.lambda, 4) + " m"; break;
     }
     if (stima.esito == sonar::Stima::Esito::Vuota)
         t += "\nLa scelta non è nella tabella: stima vuota";

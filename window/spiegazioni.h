@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controlli.h"
 #include "errore.h"
 #include "risolutore.h"
 #include "stime.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,15 +14,20 @@
 namespace finestra {
 
 // A number as the explanations write it, "." as the decimal point whatever
-// the locale: to `cifre` decimals, or the shortest text that reads back as
+// the locale: to `cifre` decimals (scientific notation from 10^9 on, never
+// a negative zero); a measured quantity too small for those decimals with
+// three significant digits instead; or the shortest text that reads back as
 // the same double.
 std::string decimali(double valore, int cifre);
+std::string misura(double valore, int cifre);
 std::string esatto(double valore);
 
-// The last range solution, as the window keeps it to explain R and the chart.
+// The last range solution, as the window keeps it to explain R and the chart,
+// with the texts of the boxes and the choice it was computed from.
 struct UltimaSoluzione {
     sonar::datisonar dati;
     sonar::soluzione soluzione;
+    std::map<controlli::Nome, std::string> testi;
 };
 
 // What the chart shows, in words: the background alone (null), or a

@@ -484,7 +484,24 @@ QPoint Forma::puntoGlobale(double x, double y) const
     return superficie_->mapToGlobal(QPointF(x * s, y * s)).toPoint();
 }
 
-QImage Forma::immagine(QRect twip) const { return superficie_->grab(inPixel(twip)).toImage(); }
+QImage Forma::immagine(QRect twip, std::span<const std::string_view> controlliMostrati) const
+{
+    const QRect pixel = inPixel(twip);
+    const qreal rapporto = superficie_->devicePixelRatioF();
+    QImage risultato((QSizeF(pixel.size()) * rapporto).toSize(), QImage::Format_ARGB32_Premultiplied);
+    risultato.setDevicePixelRatio(rapporto);
+    risultato.fill(Qt::transparent);
+    QPainter p(&risultato);
+    // The surface's background and canvas, without its controls...
+    superficie_->render(&p, QPoint(), QRegion(pixel), QWidget::DrawWindowBackground);
+    // ...then the controls asked for, each where it stands.
+    for (const std::string_view nome : controlliMostrati) {
+        QWidget *w = richiedi(nome);
+        if (w->isVisible())
+            w->render(&p, w->geometry().topLeft() - pixel.topLeft(), QRegion(), QWidget::DrawChildren);
+    }
+    return risultato;
+}
 
 void Forma::impostaImmagine(std::string_view nome, QSize pixel, std::function<void(QPainter &)> disegno)
 {
@@ -502,6 +519,10 @@ bool Forma::eventFilter(QObject *oggetto, QEvent *evento)
     if (gestore == tastiera_.end() || sostituendo_)
         return QWidget::eventFilter(oggetto, evento);
     auto *tasto = static_cast<QKeyEvent *>(evento);
+    // Undo, cut, copy, paste and the like reach the box as shortcuts: its
+    // handler judges only what would be typed.
+    if (modificaStandard(*tasto))
+        return false;
     const auto codice = codiceDelTasto(*tasto);
     if (!codice)
         return false;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,8 +64,8 @@ public:
     // Where a position in twips lies on the screen.
     QPoint puntoGlobale(double x, double y) const;
     // The form's client area within `twip` as it is shown, at the device's
-    // resolution.
-    QImage immagine(QRect twip) const;
+    // resolution: its canvas and, of the controls, only those named.
+    QImage immagine(QRect twip, std::span<const std::string_view> controlliMostrati) const;
 
     // What a picture box shows: drawn once per scale into a cached pixmap, in
     // the picture's own pixels (15 twips each), from the box's inner

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "esportazione.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace finestra {
+
+namespace {
+
+struct VoceFormato {
+    Formato formato;
+    const char *filtro;
+    std::array<const char *, 2> estensioni; // the first is the one the dialog adds
+};
+
+// In the order the save dialog offers them.
+constexpr std::array formati = {
+    VoceFormato{Formato::PNG, "Immagine PNG (*.png)", {"png", nullptr}},
+    VoceFormato{Formato::SVG, "Disegno SVG (*.svg)", {"svg", nullptr}},
+    VoceFormato{Formato::PDF, "Documento PDF (*.pdf)", {"pdf", nullptr}},
+    VoceFormato{Formato::JPEG, "Immagine JPEG (*.jpg *.jpeg)", {"jpg", "jpeg"}},
+};
+
+// Why a write failed, from the system's error code and what Qt knows of it.
+QString motivo(int codice, QFileDevice::FileError errore, const QString &testoQt)
+{
+    switch (codice) {
+    case EACCES:
+    case EPERM: return QStringLiteral("permesso negato");
+    case EROFS: return QStringLiteral("il disco è in sola lettura");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return QStringLiteral("il disco è pieno");
+    default: break;
+    }
+    if (errore == QFileDevice::ResourceError)
+        return QStringLiteral("il disco è pieno");
+    if (errore == QFileDevice::PermissionsError)
+        return QStringLiteral("permesso negato");
+    if (codice != 0)
+        return QStringLiteral("errore di scrittura (%1)").arg(QString::fromLocal8Bit(std::strerror(codice)));
+    return QStringLiteral("errore di scrittura (%1)").arg(testoQt);
+}
+
+} // namespace
+
+std::optional<Formato> formatoDelNome(const QString &percorso)
+{
+    const QFileInfo info(percorso);
+    // ".nascosto" is a hidden file's name, not an extension.
+    if (info.completeBaseName().isEmpty())
+        return std::nullopt;
+    const QString suffisso = info.suffix().toLower();
+    for (const VoceFormato &v : formati)
+        for (const char *e : v.estensioni)
+            if (e && suffisso == QLatin1String(e))
+                return v.formato;
+    return std::nullopt;
+}
+
+QString estensioneDelFormato(Formato formato)
+{
+    for (const VoceFormato &v : formati)
+        if (v.formato == formato)
+            return QLatin1String(v.estensioni.front());
+    return {};
+}
+
+QString filtriDiSalvataggio()
+{
+    QStringList filtri;
+    for (const VoceFormato &v : formati)
+        filtri << QString::fromUtf8(v.filtro);
+    return filtri.join(QStringLiteral(";;"));
+}
+
+Formato formatoDelFiltro(const QString &filtro)
+{
+    for (const VoceFormato &v : formati)
+        if (filtro == QString::fromUtf8(v.filtro))
+            return v.formato;
+    return Formato::PNG;
+}
+
+std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dati)
+{
+    const QFileInfo info(percorso);
+    const QString nome = QDir::toNativeSeparators(info.absoluteFilePath());
+    const QString esito = QStringLiteral("Impossibile salvare %1: %2.");
+    if (!info.absoluteDir().exists())
+        return esito.arg(nome, QStringLiteral("la cartella %1 non esiste")
+                                   .arg(QDir::toNativeSeparators(info.absoluteDir().absolutePath())));
+    if (info.isDir())
+        return esito.arg(nome, QStringLiteral("è una cartella"));
+    // A device or a pipe (even behind a link) is never replaced by a file,
+    // nor written into: saving there is a slip of the hand.
+    if (info.exists() && !info.isFile())
+        return esito.arg(nome, QStringLiteral("non è un file ma un dispositivo o una pipe"));
+    const bool esisteva = info.exists();
+
+    // The new bytes go to a temporary file beside the old one, which is
+    // replaced only when they are all written and flushed.
+    QSaveFile file(percorso);
+    errno = 0;
+    bool riuscito = file.open(QIODevice::WriteOnly);
+    int codice = errno;
+    if (riuscito) {
+        errno = 0;
+        riuscito = file.write(dati) == dati.size();
+        codice = errno;
+    }
+    if (riuscito) {
+        errno = 0;
+        riuscito = file.commit();
+        codice = errno;
+    } else {
+        file.cancelWriting();
+    }
+    if (riuscito)
+        return std::nullopt;
+    QString testo = esito.arg(nome, motivo(codice, file.error(), file.errorString()));
+    if (esisteva)
+        testo += QStringLiteral("\nIl file che c'era è rimasto com'era.");
+    return testo;
+}
+
+} // namespace finestra

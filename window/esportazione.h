@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace finestra {
+
+// The formats the chart is saved in, named by the file's extension.
+enum class Formato { PNG, JPEG, SVG, PDF };
+
+// The format a file name's extension names (png, jpg or jpeg, svg, pdf, in
+// any case); none for any other extension or none at all.
+std::optional<Formato> formatoDelNome(const QString &percorso);
+
+// The extension the save dialog adds for a format, without the dot.
+QString estensioneDelFormato(Formato formato);
+
+// The save dialog's filters, one a format, in this order: PNG, SVG, PDF, JPEG.
+QString filtriDiSalvataggio();
+// The format of one of those filters.
+Formato formatoDelFiltro(const QString &filtro);
+
+// Writes `dati` to `percorso` through a temporary file that replaces the old
+// one only once it is complete: whatever fails, a file already there keeps
+// its bytes. Empty on success; otherwise why, in Italian, for the user: the
+// folder that does not exist, the permission refused, the disk full or the
+// write that failed, and that an existing file is unchanged.
+std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dati);
+
+} // namespace finestra
