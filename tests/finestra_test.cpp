@@ -9,10 +9,14 @@
 #include "pixel_logici.h"
 #include "raster.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -398,6 +402,38 @@ TEST_F(Finestra, SubmarineIsABlueSketchOnLightCyan)
         for (int x = interno.x(); x < riquadro->contentsRect().right(); ++x)
             blu += qBlue(immagine.pixel(x, y)) > 200 && qGreen(immagine.pixel(x, y)) < 120;
     EXPECT_GT(blu, 200) << "the outline";
+}
+
+// The icon's rounded blue frame is whole on all four sides, in every PNG
+// size and in the SVG: nothing of the sketch's ground covers it.
+TEST(Icona, FrameIsWholeOnEverySideInEverySizeAndInTheSvg)
+{
+    const auto cornice = [](const QImage &icona, const std::string &quale) {
+        const int lato = icona.width(), m = lato / 2;
+        for (const QPoint p : {QPoint(0, m), QPoint(lato - 1, m), QPoint(m, 0), QPoint(m, lato - 1)}) {
+            const QRgb c = icona.pixel(p);
+            EXPECT_TRUE(qBlue(c) > 192 && qRed(c) < 64 && qGreen(c) < 64 && qAlpha(c) > 192)
+                << quale << " at (" << p.x() << ", " << p.y() << "): #" << std::hex << c;
+        }
+    };
+    for (const int lato : {16, 24, 32, 48, 64, 128, 256})
+        cornice(finestra::sottomarino::icona(lato), std::to_string(lato) + " px");
+
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    QSvgGenerator generatore;
+    generatore.setOutputDevice(&svg);
+    generatore.setSize(QSize(256, 256));
+    generatore.setViewBox(QRect(0, 0, 256, 256));
+    QPainter p(&generatore);
+    finestra::sottomarino::disegnaIcona(p, 256);
+    p.end();
+    QImage resa(256, 256, QImage::Format_ARGB32);
+    resa.fill(Qt::transparent);
+    QPainter pittore(&resa);
+    QSvgRenderer(svg.data()).render(&pittore);
+    pittore.end();
+    cornice(resa, "SVG");
 }
 
 TEST_F(Finestra, Label25LiesOverLabel10)

@@ -67,9 +67,25 @@ for pagina in man/man1/sonar-passivo.1 man/it/man1/sonar-passivo.1; do
     fi
 done
 grep -q '^\.SH NOME' "$radice/usr/share/man/it/man1/sonar-passivo.1" 2>/dev/null || { echo "pagina italiana non italiana"; errori=1; }
+# The manual pages point to the user guide: it is there, whole, without pictures.
+for pagina in man/man1/sonar-passivo.1 man/it/man1/sonar-passivo.1; do
+    if command -v mandoc >/dev/null; then
+        mandoc -T lint -W warning "$radice/usr/share/$pagina" || { echo "$pagina: mandoc"; errori=1; }
+    fi
+    grep -q '/usr/share/doc/sonar\\-passivo/guida\.md' "$radice/usr/share/$pagina" || { echo "$pagina: guida"; errori=1; }
+done
+guida=$radice/usr/share/doc/sonar-passivo/guida.md
+if [ -f "$guida" ]; then
+    for sezione in '## Using it' '## Reading and sharing a result'; do
+        grep -qx "$sezione" "$guida" || { echo "guida: manca $sezione"; errori=1; }
+    done
+    ! grep -q '!\[' "$guida" || { echo "guida: immagini"; errori=1; }
+else
+    manca /usr/share/doc/sonar-passivo/guida.md
+fi
 
 # Nothing else is installed: no libraries, headers or test programs.
 idre=${id//./\\.}
-estranei=$(cd "$radice" && find . -type f | grep -vE "^\./usr/(bin/sonar-passivo|share/applications/$idre\.desktop|share/metainfo/$idre\.metainfo\.xml|share/icons/hicolor/([0-9]+x[0-9]+/apps/$idre\.png|scalable/apps/$idre\.svg)|share/man/(it/)?man1/sonar-passivo\.1)$" || true)
+estranei=$(cd "$radice" && find . -type f | grep -vE "^\./usr/(bin/sonar-passivo|share/applications/$idre\.desktop|share/metainfo/$idre\.metainfo\.xml|share/icons/hicolor/([0-9]+x[0-9]+/apps/$idre\.png|scalable/apps/$idre\.svg)|share/man/(it/)?man1/sonar-passivo\.1|share/doc/sonar-passivo/guida\.md)$" || true)
 [ -z "$estranei" ] || { echo "installati in piu': $estranei"; errori=1; }
 exit $errori

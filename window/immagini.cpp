@@ -230,21 +230,32 @@ void disegnaIcona(QPainter &p, double lato)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double bordo = std::max(1.0, lato / 32.0);
-    p.setPen(QPen(QColor(0, 0, 0xFF), bordo));
+    const QRectF cornice(bordo / 2, bordo / 2, lato - bordo, lato - bordo);
+    QPainterPath dentro;
+    dentro.addRoundedRect(cornice, lato / 6.0, lato / 6.0);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x80, 0xFF, 0xFF));
-    p.drawRoundedRect(QRectF(bordo / 2, bordo / 2, lato - bordo, lato - bordo), lato / 6.0, lato / 6.0);
+    p.drawPath(dentro);
+    p.save();
     if (lato < latoDelloSchizzo) {
         disegnaSilhouette(p, lato);
     } else {
-        // The sketch without its margins, across the whole square.
+        // The sketch without its margins, across the whole square, inside
+        // the frame: its own ground must not cover the frame's sides.
+        p.setClipPath(dentro);
         const QRectF schizzo(2, 6, 146, 62); // the same ground as the square's
         const double scala = lato / schizzo.width();
         p.translate(0, (lato - schizzo.height() * scala) / 2);
         p.scale(scala, scala);
         p.translate(-schizzo.topLeft());
-        p.setClipRect(schizzo);
+        p.setClipRect(schizzo, Qt::IntersectClip);
         disegna(p);
     }
+    p.restore();
+    // The frame last, over everything.
+    p.setPen(QPen(QColor(0, 0, 0xFF), bordo));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(dentro);
     p.restore();
 }
 
