@@ -161,7 +161,14 @@ TEST_P(SalvataggioInOgniFormato, ANewFileIsWholeAndOfItsFormat)
     ASSERT_TRUE(form->salvaGrafico(nome, &errore)) << errore.toStdString();
     const QByteArray dati = leggi(nome);
     EXPECT_TRUE(inizioDi(GetParam().formato, dati));
-    EXPECT_EQ(dati, form->graficoComeFile(GetParam().formato));
+    // The same drawing; a PDF carries the second it was made in.
+    const auto senzaData = [](const QByteArray &d) {
+        return QString::fromLatin1(d)
+            .remove(QRegularExpression(QStringLiteral(R"(/CreationDate \(D:[^)]*\))")))
+            .toStdString();
+    };
+    EXPECT_TRUE(senzaData(dati) == senzaData(form->graficoComeFile(GetParam().formato)))
+        << "not the drawing of the chart";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formati, SalvataggioInOgniFormato,
