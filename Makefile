@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over the CMake presets; `make run` and `make test` work on a
-# fresh Debian 12 machine: each target first installs the Debian packages it
-# needs, and only those.
+# fresh Debian 12 or 13 machine: each target first installs the Debian
+# packages it needs, and only those, by names both releases know.
 
 PRESET ?= default
 BUILD := build/$(PRESET)
@@ -14,9 +14,9 @@ PACCHETTI_PROGRAMMA := cmake ninja-build g++ qt6-base-dev qt6-svg-dev libboost-d
 # Italian locale, and clang for the sanitizer build.
 PACCHETTI_TEST := $(PACCHETTI_PROGRAMMA) libgtest-dev qt6-base-private-dev libx11-dev \
 	xvfb xauth x11-utils xdotool dbus at-spi2-core python3-pyatspi libglib2.0-bin \
-	desktop-file-utils appstream locales-all clang libclang-rt-14-dev poppler-utils mandoc
+	desktop-file-utils appstream locales-all clang libclang-rt-dev poppler-utils mandoc
 PACCHETTI_LINT := $(PACCHETTI_TEST) clang-format clang-tidy
-PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-14-dev
+PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-dev
 PACCHETTI_BENCH := $(PACCHETTI_TEST) libbenchmark-dev
 PACCHETTI_DEB := $(PACCHETTI_TEST) debhelper dpkg-dev fakeroot lintian
 PACCHETTI_SCHERMATA := $(PACCHETTI_PROGRAMMA) xvfb openbox xdotool imagemagick x11-xserver-utils
@@ -35,7 +35,17 @@ define installa
 	fi
 endef
 
-.PHONY: run test test-unit bench fuzz package lint screenshot clean
+# The Qt-free libraries and their unit tests, cross-built for the other
+# architectures the package claims and run under qemu-user.
+ARCHITETTURE_INCROCIATE := arm64 i386
+PACCHETTI_INCROCIATI := cmake ninja-build g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user-static libgtest-dev
+
+# Debian releases: the package built in a clean chroot of each, with only its
+# Build-Depends and no network while it builds.
+RILASCI_CHROOT ?= trixie
+PACCHETTI_CHROOT := debootstrap
+
+.PHONY: run test test-unit bench fuzz package package-chroot cross lint screenshot clean
 
 # The program alone, without the tests: build/programma.
 run:
@@ -66,6 +76,19 @@ package:
 	mv ../sonar-passivo_*.deb ../sonar-passivo-dbgsym_*.deb ../sonar-passivo_*.buildinfo \
 		../sonar-passivo_*.changes build/
 	@ls build/*.deb
+
+# build/<release>/sonar-passivo_*.deb, built in build/chroot-<release> (made
+# once with debootstrap from the machine's Debian mirror, then reused).
+package-chroot:
+	$(call installa,$(PACCHETTI_CHROOT))
+	@for r in $(RILASCI_CHROOT); do scripts/pacchetto-chroot.sh $$r || exit 1; done
+
+cross:
+	$(call installa,$(PACCHETTI_INCROCIATI))
+	@for a in $(ARCHITETTURE_INCROCIATE); do \
+		echo "== $$a"; \
+		cmake --preset cross-$$a && cmake --build --preset cross-$$a && ctest --preset cross-$$a || exit 1; \
+	done
 
 # Benchmarks in the optimised build; the window's run on an X server of their own.
 bench:

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line as a person meets it, with no display at hand: --help and
 # --version work, Qt's own options are accepted, an extra argument is refused
-# with the usage text, and a start without a display says so in one Italian
-# line and exits with status 1 instead of aborting.
+# with the usage text, a start without a display says so in one Italian
+# line and exits with status 1 instead of aborting, and a start without
+# Qt's translations works.
 set -uo pipefail
 programma=$1
 errori=0
@@ -37,7 +38,8 @@ prova "no display, with Qt's options" 1 "$nodisplay" 1 "$programma" -reverse -st
 prova "an extra argument" 2 "argomento inatteso «uno».*" - "$programma" uno
 prove=$((prove + 1))
 grep -q -- "--version" "$uscita" || { echo "FAIL: the refusal does not show the usage text"; errori=$((errori + 1)); }
-prova "an unknown option" 2 "Opzione sconosciuta" - "$programma" --nessuna
+# Qt's words: Italian where Qt's translations are installed, else English.
+prova "an unknown option" 2 "(Opzione sconosciuta|Unknown option) 'nessuna'" - "$programma" --nessuna
 
 # Qt's options before --version are read, not refused.
 prove=$((prove + 2))
@@ -52,6 +54,27 @@ if env -u DISPLAY "$programma" --help | grep -q -- "--version"; then
     echo "ok: --help without a display"
 else
     echo "FAIL: --help without a display"
+    errori=$((errori + 1))
+fi
+
+# Qt's translations are recommended, not required: without them the window
+# starts all the same (Qt's own texts are then in English). Qt reads where
+# its translations are from a qt.conf beside the program.
+prove=$((prove + 1))
+senza=$(mktemp -d)
+cp "$programma" "$senza/"
+printf '[Paths]\nTranslations=%s/nessuna\n' "$senza" >"$senza/qt.conf"
+# That qt.conf moves Qt's other paths too: the plugins are named again.
+piattaforme=$(find /usr/lib -path '*/qt6/plugins/platforms/libqoffscreen.so' -print -quit)
+env QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$(dirname "$(dirname "$piattaforme")")" \
+    timeout 4 "$senza/$(basename "$programma")" >/dev/null 2>"$uscita"
+stato=$?
+rm -rf "$senza"
+if [ "$stato" = 124 ]; then
+    echo "ok: starts without Qt's translations"
+else
+    echo "FAIL: without Qt's translations the program ended with status $stato:"
+    sed 's/^/  | /' "$uscita"
     errori=$((errori + 1))
 fi
 
