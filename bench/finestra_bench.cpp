@@ -200,7 +200,7 @@ void LetturaSottoIlCursore(benchmark::State &stato)
 {
     finestra::Form16 form;
     scriviEsempio(form);
-    form.Command1_Click();
+    form.calcolaDistanza();
     double x = 600;
     for (auto _ : stato) {
         benchmark::DoNotOptimize(form.suggerimento(x, 2500));

@@ -34,28 +34,28 @@ void disegnasfondo(runtime::Tela &tela)
 {
     for (int i = 0; i <= 6440; i += 322)
         for (int j = 0; j <= 4480; j += 28)
-            tela.PSet(500 + i, 500 + j);
+            tela.punto(500 + i, 500 + j);
     for (int j = 0; j <= 4480; j += 224)
         for (int i = 0; i <= 6440; i += 42)
-            tela.PSet(500 + i, 500 + j);
-    tela.Line(500, 500, 500, 4980);
-    tela.Line(500, 4980, 7100, 4980);
+            tela.punto(500 + i, 500 + j);
+    tela.linea(500, 500, 500, 4980);
+    tela.linea(500, 4980, 7100, 4980);
 }
 
 void disegnacurve(runtime::Tela &tela, const sonar::soluzione &s)
 {
     for (const sonar::campione &c : s.campioni) {
         const Punto perdita = mappapunto(c.r, c.TL);
-        tela.PSet(perdita.x, perdita.y, blu);
+        tela.punto(perdita.x, perdita.y, blu);
         const Punto merito = mappapunto(c.r, s.FOM);
-        tela.PSet(merito.x, merito.y, rosso);
+        tela.punto(merito.x, merito.y, rosso);
     }
 }
 
 void disegnamarcatore(runtime::Tela &tela, const sonar::soluzione &s)
 {
     const Punto centro = mappapunto(s.rtrovato, s.tltrovato);
-    tela.Circle(centro.x, centro.y, 100, rosso);
+    tela.cerchio(centro.x, centro.y, 100, rosso);
 }
 
 } // namespace grafico

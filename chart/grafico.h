@@ -17,7 +17,7 @@ struct Punto {
 Punto mappapunto(double r, double v);
 
 // The dotted grid (21 columns, 21 rows) and the two axes, in the form's
-// ForeColor. Erases nothing first.
+// drawing colour. Erases nothing first.
 void disegnasfondo(runtime::Tela &tela);
 
 // Each sample's loss in blue, then the figure of merit at its range in red.

@@ -208,7 +208,7 @@ TEST_F(Finestra, ChartShowsGridCurveLineAndMarkerAtTheirPixels)
 {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->tela().disegni().empty(); }));
     const auto s = sonar::risolvidistanza(esempio(20));
-    form->tela().Cls();
+    form->tela().cancella();
     grafico::disegnasfondo(form->tela());
     grafico::disegnacurve(form->tela(), s);
     grafico::disegnamarcatore(form->tela(), s);
@@ -267,7 +267,7 @@ TEST_F(Finestra, DrawingIsPixelIdenticalInLogicalPixelsFromStartThroughSolutions
     const auto esempio = [this](const char *propagazione, const char *SL) {
         scriviEsempio(*form, propagazione);
         form->setText(c::SL, SL);
-        form->Command1_Click();
+        form->calcolaDistanza();
     };
     esempio("Sferica", "112");
     ASSERT_EQ(form->Caption(c::R), "17");
@@ -276,7 +276,7 @@ TEST_F(Finestra, DrawingIsPixelIdenticalInLogicalPixelsFromStartThroughSolutions
     esempio("Sferica", "150");
     esempio("Sfer.cil.", "130");
     drawingMatchesTheCanvas(*form, "after several solutions");
-    form->Command5_Click();
+    form->azzera();
     drawingMatchesTheCanvas(*form, "after Reset");
 }
 

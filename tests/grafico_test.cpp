@@ -42,7 +42,7 @@ TEST(Mappapunto, BeyondTheSingleRangeGivesInfinityInsteadOfAnUndefinedCast)
     EXPECT_EQ(grafico::mappapunto(0, -(3.4028235e38 - 4980) / 22.4).y, 3.4028234663852886e38f);
 }
 
-TEST(Sfondo, DrawsTheDottedGridAndBothAxesInForeColor)
+TEST(Sfondo, DrawsTheDottedGridAndBothAxesInTheFormsDrawingColour)
 {
     Tela tela;
     grafico::disegnasfondo(tela);
@@ -149,18 +149,18 @@ TEST(Curve, ALevelNoSingleCanHoldIsSkippedAndTheRestIsDrawn)
     EXPECT_EQ(di(tela, Disegno::Tipo::Cerchio, colori::rosso).size(), 1u);
 }
 
-TEST(Tela, ClsErasesAndEveryChangeIsCounted)
+TEST(Tela, ErasingEmptiesAndEveryChangeIsCounted)
 {
     Tela tela;
     int avvisi = 0;
     tela.alCambiamento([&] { ++avvisi; });
-    tela.PSet(1, 2);
-    tela.Line(0, 0, 10, 10, colori::rosso);
-    tela.PSet(INFINITY, 0); // nothing to draw: no change
+    tela.punto(1, 2);
+    tela.linea(0, 0, 10, 10, colori::rosso);
+    tela.punto(INFINITY, 0); // nothing to draw: no change
     EXPECT_EQ(tela.disegni().size(), 2u);
     EXPECT_EQ(tela.disegni()[0].colore, colori::bluScuro);
     const auto prima = tela.versione();
-    tela.Cls();
+    tela.cancella();
     EXPECT_TRUE(tela.disegni().empty());
     EXPECT_GT(tela.versione(), prima);
     EXPECT_EQ(avvisi, 3);

@@ -25,7 +25,7 @@ namespace colori = runtime::colori;
 
 namespace {
 
-// The key codes a KeyPress handler sees.
+// The key codes a box's key filter sees.
 struct Tasto {
     const char *nome;
     int tasto;
@@ -217,15 +217,16 @@ TEST_F(FormaProva, ClickReachesItsHandler)
     EXPECT_EQ(click, 1);
 }
 
-TEST_F(FormaProva, KeyPressHandlerDiscardsOrReplacesTheCharacterBeforeTheBoxGetsIt)
+TEST_F(FormaProva, KeyFilterDiscardsOrReplacesTheCharacterBeforeTheBoxGetsIt)
 {
     std::vector<int> visti;
-    forma->alKeyPress("Casella1", [&](int &KeyAscii) {
-        visti.push_back(KeyAscii);
-        if (KeyAscii == 'x')
-            KeyAscii = 0;
-        else if (KeyAscii == 'y')
-            KeyAscii = 'Y';
+    forma->alTasto("Casella1", [&](char16_t carattere) -> std::optional<char16_t> {
+        visti.push_back(carattere);
+        if (carattere == u'x')
+            return std::nullopt;
+        if (carattere == u'y')
+            return u'Y';
+        return carattere;
     });
     auto *casella = widget<QLineEdit>("Casella1");
     casella->setFocus();
@@ -244,7 +245,7 @@ TEST_F(FormaProva, PaintIsRaisedOnceAndTheDrawingIsKeptAcrossRepaints)
     Forma nuova(descrizione);
     nuova.alPaint([&] {
         ++paint;
-        nuova.tela().PSet(750, 1800, colori::rosso);
+        nuova.tela().punto(750, 1800, colori::rosso);
     });
     nuova.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&nuova));
@@ -255,18 +256,18 @@ TEST_F(FormaProva, PaintIsRaisedOnceAndTheDrawingIsKeptAcrossRepaints)
     nuova.repaint();
     EXPECT_EQ(paint, 1);
     EXPECT_EQ(inPixelLogici(nuova.grab()).pixel(50, 120), qRgb(255, 0, 0)) << "kept, not wiped by the repaint";
-    nuova.tela().Cls();
+    nuova.tela().cancella();
     EXPECT_NE(inPixelLogici(nuova.grab()).pixel(50, 120), qRgb(255, 0, 0));
 }
 
 TEST_F(FormaProva, CanvasDrawsPointsLinesAndCirclesInOrderAtTheirPixels)
 {
     auto &tela = forma->tela();
-    tela.PSet(750, 2250, colori::blu);
-    tela.PSet(750, 2250, colori::rosso); // the later point covers the earlier
-    tela.PSet(900, 2250);                // ForeColor
-    tela.Line(1500, 2400, 3000, 2400, colori::blu);
-    tela.Circle(3750, 2250, 300, colori::rosso);
+    tela.punto(750, 2250, colori::blu);
+    tela.punto(750, 2250, colori::rosso); // the later point covers the earlier
+    tela.punto(900, 2250);                // the drawing colour
+    tela.linea(1500, 2400, 3000, 2400, colori::blu);
+    tela.cerchio(3750, 2250, 300, colori::rosso);
     EXPECT_EQ(pixel(50, 150), qRgb(255, 0, 0));
     EXPECT_EQ(pixel(60, 150), qRgb(0, 0, 0xC0));
     EXPECT_EQ(pixel(100, 160), qRgb(0, 0, 255));
@@ -278,10 +279,10 @@ TEST_F(FormaProva, CanvasDrawsPointsLinesAndCirclesInOrderAtTheirPixels)
 TEST_F(FormaProva, PositionsFarOutsideTheFormAreSkippedWithoutHarm)
 {
     auto &tela = forma->tela();
-    tela.PSet(3e38f, -3e38f, colori::rosso);
-    tela.Line(-3e38f, 300, 3e38f, 300, colori::blu); // crosses the form: drawn where visible
-    tela.Circle(1e30f, 1e30f, 100, colori::rosso);
-    tela.Circle(750, 750, 3e38f, colori::rosso);
+    tela.punto(3e38f, -3e38f, colori::rosso);
+    tela.linea(-3e38f, 300, 3e38f, 300, colori::blu); // crosses the form: drawn where visible
+    tela.cerchio(1e30f, 1e30f, 100, colori::rosso);
+    tela.cerchio(750, 750, 3e38f, colori::rosso);
     const QImage immagine = inPixelLogici(forma->grab());
     EXPECT_EQ(immagine.pixel(250, 20), qRgb(0, 0, 255));
     EXPECT_EQ(immagine.pixel(300, 20), qRgb(0, 0, 255));
@@ -290,9 +291,9 @@ TEST_F(FormaProva, PositionsFarOutsideTheFormAreSkippedWithoutHarm)
 TEST(Raster, CoversOnlyThePartThatHoldsDrawing)
 {
     runtime::Tela tela;
-    tela.PSet(1500, 3000, colori::rosso);
-    tela.PSet(3000, 1500, colori::blu);
-    tela.PSet(-150, 0, colori::blu); // outside the area
+    tela.punto(1500, 3000, colori::rosso);
+    tela.punto(3000, 1500, colori::blu);
+    tela.punto(-150, 0, colori::blu); // outside the area
     const auto r = runtime::rasterizza(tela, 1.0 / 15, QSize(400, 300), QPalette());
     EXPECT_EQ(r.origine, QPoint(100, 100));
     EXPECT_EQ(r.immagine.size(), QSize(101, 101));
@@ -307,8 +308,8 @@ TEST(Raster, AnImageReusedFromAHighDpiPaintIsDrawnAtItsOwnPixels)
     // The form hands the last image back for its memory; whatever device
     // pixel ratio it carried must not scale the lines and circles again.
     runtime::Tela tela;
-    tela.Line(0, 1500, 4500, 1500, colori::blu);
-    tela.Circle(2250, 2250, 300, colori::rosso);
+    tela.linea(0, 1500, 4500, 1500, colori::blu);
+    tela.cerchio(2250, 2250, 300, colori::rosso);
     const QSize area(400, 300);
     const auto nuovo = runtime::rasterizza(tela, 1.0 / 15, area, QPalette());
     QImage usata = nuovo.immagine.copy();
@@ -324,7 +325,7 @@ TEST(Raster, CircleIsCentredOnThePixelOfItsCentrePoint)
     // The marker's radius, 100 twips: 6.67 pixels, not a whole number. The
     // centre point lands on pixel (150, 150).
     runtime::Tela tela;
-    tela.Circle(2250, 2250, 100, colori::rosso);
+    tela.cerchio(2250, 2250, 100, colori::rosso);
     const auto r = runtime::rasterizza(tela, 1.0 / 15, QSize(400, 300), QPalette());
     const auto rosso = [&](int x, int y) { return r.immagine.pixel(QPoint(x, y) - r.origine) == qRgb(255, 0, 0); };
     const auto primoRosso = [&](int dx, int dy) {

@@ -45,11 +45,12 @@ const QRect areaDelGrafico(0, 0, 9900, 5280);
 
 } // namespace
 
-void filtrotasti(int &KeyAscii)
+std::optional<char16_t> filtrotasti(char16_t carattere)
 {
     const std::string ammessi = "-+.0123456789" + runtime::carattere(8);
-    if (runtime::posizione(ammessi, runtime::carattere(std::uint16_t(KeyAscii))) == 0)
-        KeyAscii = 0;
+    if (runtime::posizione(ammessi, runtime::carattere(std::uint16_t(carattere))) == 0)
+        return std::nullopt;
+    return carattere;
 }
 
 Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
@@ -64,12 +65,12 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     impostaImmagine(controlli::sottomarino, sottomarino::dimensione(), sottomarino::disegna);
     descriviGrafico(nullptr);
 
-    alPaint([this] { Form_Paint(); });
-    alClick(controlli::calcolo, [this] { Command1_Click(); });
-    alClick(controlli::reset, [this] { Command5_Click(); });
-    alClick(controlli::calcoloNL, [this] { Command3_Click(); });
-    alClick(controlli::calcoloSL, [this] { Command2_Click(); });
-    alClick(controlli::calcoloDI, [this] { Command4_Click(); });
+    alPaint([this] { disegnaSfondo(); });
+    alClick(controlli::calcolo, [this] { calcolaDistanza(); });
+    alClick(controlli::reset, [this] { azzera(); });
+    alClick(controlli::calcoloNL, [this] { stimaRumore(); });
+    alClick(controlli::calcoloSL, [this] { stimaSorgente(); });
+    alClick(controlli::calcoloDI, [this] { stimaDirettivita(); });
     alSuggerimento([this](double x, double y) { return suggerimento(x, y); });
     alMenu([this](double x, double y, bool daTastiera) { apriMenu(x, y, daTastiera); });
     // The results as a table, from anywhere in the window.
@@ -78,10 +79,10 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     connect(copia, &QShortcut::activated, this, [this] { copiaRisultati(); });
     // Every box has the same key filter.
     for (const controlli::Nome casella : controlli::caselle)
-        alKeyPress(casella, filtrotasti);
+        alTasto(casella, filtrotasti);
 }
 
-void Form16::Form_Paint() { grafico::disegnasfondo(tela()); }
+void Form16::disegnaSfondo() { grafico::disegnasfondo(tela()); }
 
 void Form16::descriviGrafico(const sonar::soluzione *s)
 {
@@ -91,9 +92,9 @@ void Form16::descriviGrafico(const sonar::soluzione *s)
 
 double Form16::numero(controlli::Nome casella) const { return runtime::testoanumero(Text(casella)); }
 
-void Form16::calcolodistanza()
+void Form16::calcolaDistanza()
 {
-    tela().Cls();
+    tela().cancella();
     grafico::disegnasfondo(tela());
 
     namespace c = controlli;
@@ -124,9 +125,7 @@ void Form16::calcolodistanza()
     descriviGrafico(&ultima_->soluzione);
 }
 
-void Form16::Command1_Click() { calcolodistanza(); }
-
-void Form16::Command5_Click()
+void Form16::azzera()
 {
     for (const controlli::Nome casella : controlli::svuotateDaReset)
         setText(casella, "");
@@ -134,7 +133,7 @@ void Form16::Command5_Click()
         setCaption(risultato, "");
         spiega(risultato, descrizioneDiBase(risultato));
     }
-    calcolodistanza();
+    calcolaDistanza();
 }
 
 std::optional<std::string> Form16::stima(controlli::Nome risultato, Stimatore stimatore,
@@ -154,7 +153,7 @@ std::optional<std::string> Form16::stima(controlli::Nome risultato, Stimatore st
     return runtime::formatta(s.valore());
 }
 
-void Form16::Command3_Click()
+void Form16::stimaRumore()
 {
     namespace c = controlli;
     if (const auto nl = stima(c::stimaNL, Stimatore::NL, [this] {
@@ -165,7 +164,7 @@ void Form16::Command3_Click()
     }
 }
 
-void Form16::Command2_Click()
+void Form16::stimaSorgente()
 {
     namespace c = controlli;
     if (const auto sl = stima(c::stimaSL, Stimatore::SL,
@@ -175,7 +174,7 @@ void Form16::Command2_Click()
     }
 }
 
-void Form16::Command4_Click()
+void Form16::stimaDirettivita()
 {
     namespace c = controlli;
     if (const auto di = stima(c::stimaDI, Stimatore::DI, [this] {

@@ -29,11 +29,15 @@ public:
     explicit Form16(std::shared_ptr<Segnalazione> segnalazione = std::make_shared<SegnalazioneModale>(),
                     QWidget *genitore = nullptr);
 
-    void Command1_Click(); // "Calcolo": the range solution
-    void Command5_Click(); // "Reset"
-    void Command3_Click(); // "Calcolo ": NL from the sea state
-    void Command2_Click(); // "Calcolo": SL from the target's speed
-    void Command4_Click(); // "Calcolo": DI from the array's size
+    // "Calcolo": the range solution, drawn and written as R.
+    void calcolaDistanza();
+    // "Reset": empties the inputs and the results, then computes again.
+    void azzera();
+    // The three "Calcolo" of the panels: NL from the sea state, SL from the
+    // target's speed, DI from the array's size.
+    void stimaRumore();
+    void stimaSorgente();
+    void stimaDirettivita();
 
     // The chart's context menu: "Copia grafico", "Salva grafico…", "Copia risultati".
     std::unique_ptr<QMenu> menuGrafico();
@@ -61,11 +65,10 @@ public:
     std::optional<std::string> suggerimento(double x, double y) const;
 
 private:
-    void Form_Paint();
+    void disegnaSfondo();
     // Tells screen readers what the chart shows: the background alone
     // (null), or a solution.
     void descriviGrafico(const sonar::soluzione *s);
-    void calcolodistanza();
     double numero(controlli::Nome casella) const;
     // Runs an estimator; its one-decimal text unless a guard stopped it or it
     // left its domain (then the message is shown).
@@ -87,8 +90,8 @@ private:
     std::string spiegazioneR_;
 };
 
-// The KeyPress of every text box: digits, ".", "-", "+" and backspace reach
-// the box; any other key code becomes 0.
-void filtrotasti(int &KeyAscii);
+// What a key typed into a text box gives: digits, ".", "-", "+" and
+// backspace reach the box as typed; anything else is discarded.
+std::optional<char16_t> filtrotasti(char16_t carattere);
 
 } // namespace finestra

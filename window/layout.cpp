@@ -84,7 +84,7 @@ DescrizioneForma costruisci()
     DescrizioneForma f;
     f.nome = "Form16";
     f.titolo = "SONAR PASSIVO-simulatore di variabilii-";
-    f.foreColor = colori::bluScuro;
+    f.coloreDelTratto = colori::bluScuro;
     f.backColor = colori::facciaPulsante;
     f.larghezza = 4680;
     f.altezza = 3192;

@@ -5,20 +5,20 @@
 
 namespace runtime {
 
-void Tela::Cls()
+void Tela::cancella()
 {
     disegni_.clear();
     cambiata();
 }
 
-void Tela::PSet(float x, float y, Colore colore) { aggiungi({Disegno::Tipo::Punto, x, y, x, y, 0, colore}); }
+void Tela::punto(float x, float y, Colore colore) { aggiungi({Disegno::Tipo::Punto, x, y, x, y, 0, colore}); }
 
-void Tela::Line(float x1, float y1, float x2, float y2, Colore colore)
+void Tela::linea(float x1, float y1, float x2, float y2, Colore colore)
 {
     aggiungi({Disegno::Tipo::Linea, x1, y1, x2, y2, 0, colore});
 }
 
-void Tela::Circle(float x, float y, float raggio, Colore colore)
+void Tela::cerchio(float x, float y, float raggio, Colore colore)
 {
     aggiungi({Disegno::Tipo::Cerchio, x, y, x, y, raggio, colore});
 }

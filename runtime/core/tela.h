@@ -14,7 +14,7 @@ using Colore = std::uint32_t;
 namespace colori {
 constexpr Colore blu = 0xFF0000;
 constexpr Colore rosso = 0x0000FF;
-constexpr Colore bluScuro = 0x00C00000;       // the form's ForeColor
+constexpr Colore bluScuro = 0x00C00000;       // the form's drawing colour
 constexpr Colore facciaPulsante = 0x8000000F; // system button face
 constexpr Colore sfondoFinestra = 0x80000009; // system window background
 constexpr Colore testoPulsante = 0x80000012;  // system button text
@@ -31,19 +31,19 @@ struct Disegno {
     Colore colore;
 };
 
-// The form's drawing surface in twips: what was drawn since the last Cls, in
+// The form's drawing surface in twips: what was drawn since it was last erased, in
 // order. The form keeps it and shows it again on every repaint, so the chart
 // always matches the result written beside it. A position that a single
 // cannot hold (an infinity) is not kept: there is nothing to draw.
 class Tela {
 public:
-    void Cls();
-    void PSet(float x, float y) { PSet(x, y, ForeColor); }
-    void PSet(float x, float y, Colore colore);
-    void Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, ForeColor); }
-    void Line(float x1, float y1, float x2, float y2, Colore colore);
-    void Circle(float x, float y, float raggio) { Circle(x, y, raggio, ForeColor); }
-    void Circle(float x, float y, float raggio, Colore colore);
+    void cancella();
+    void punto(float x, float y) { punto(x, y, coloreDelTratto); }
+    void punto(float x, float y, Colore colore);
+    void linea(float x1, float y1, float x2, float y2) { linea(x1, y1, x2, y2, coloreDelTratto); }
+    void linea(float x1, float y1, float x2, float y2, Colore colore);
+    void cerchio(float x, float y, float raggio) { cerchio(x, y, raggio, coloreDelTratto); }
+    void cerchio(float x, float y, float raggio, Colore colore);
 
     const std::vector<Disegno> &disegni() const { return disegni_; }
     // Grows with every change, so that a cached picture of it knows it is stale.
@@ -52,7 +52,7 @@ public:
     // Called after every change, so that the form can repaint.
     void alCambiamento(std::function<void()> avviso) { avviso_ = std::move(avviso); }
 
-    Colore ForeColor = colori::bluScuro;
+    Colore coloreDelTratto = colori::bluScuro;
 
 private:
     void aggiungi(const Disegno &d);

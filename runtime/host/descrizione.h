@@ -44,7 +44,7 @@ struct Controllo {
 struct DescrizioneForma {
     std::string nome;
     std::string titolo;
-    Colore foreColor = colori::bluScuro;
+    Colore coloreDelTratto = colori::bluScuro;
     Colore backColor = colori::facciaPulsante;
     int larghezza = 0, altezza = 0; // client area when not maximized, twips
     std::vector<Controllo> controlli;

@@ -139,7 +139,7 @@ Forma::Forma(const DescrizioneForma &descrizione, QWidget *genitore)
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::Window, coloreQt(descrizione_.backColor, tavolozza));
     setPalette(tavolozza);
-    tela_.ForeColor = descrizione_.foreColor;
+    tela_.coloreDelTratto = descrizione_.coloreDelTratto;
     tela_.alCambiamento([this] { tracciaCambiamento(); });
 
     superficie_ = new Superficie(*this);
@@ -452,14 +452,14 @@ void Forma::alClick(std::string_view nome, std::function<void()> gestore)
     connect(pulsante, &QPushButton::clicked, this, [gestore = std::move(gestore)] { gestore(); });
 }
 
-void Forma::alKeyPress(std::string_view nome, std::function<void(int &)> gestore)
+void Forma::alTasto(std::string_view nome, FiltroTasti filtro)
 {
     QWidget *casella = richiedi(nome);
     // Text composed by an input method would reach the box without a key
     // press, past the handler.
     casella->setAttribute(Qt::WA_InputMethodEnabled, false);
     casella->installEventFilter(this);
-    tastiera_[casella] = std::move(gestore);
+    tastiera_[casella] = std::move(filtro);
 }
 
 void Forma::alPaint(std::function<void()> gestore) { paint_ = std::move(gestore); }
@@ -526,13 +526,12 @@ bool Forma::eventFilter(QObject *oggetto, QEvent *evento)
     const auto codice = codiceDelTasto(*tasto);
     if (!codice)
         return false;
-    int KeyAscii = *codice;
-    gestore->second(KeyAscii);
-    if (KeyAscii == *codice)
+    const std::optional<char16_t> dato = gestore->second(*codice);
+    if (dato == *codice)
         return false;
-    if (KeyAscii != 0) {
+    if (dato) {
         // The handler typed another character instead.
-        const QString testo{QChar(char16_t(KeyAscii))};
+        const QString testo{QChar(*dato)};
         QKeyEvent sostituto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, testo);
         sostituendo_ = true;
         QCoreApplication::sendEvent(oggetto, &sostituto);

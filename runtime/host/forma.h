@@ -24,9 +24,9 @@ namespace runtime {
 // A form built from its description: every control is a widget whose
 // objectName is its name, placed in twips through the screen's logical DPI
 // on the form's client area. That surface is a canvas in twips (the Tela)
-// beneath every control; what was drawn since the last Cls is kept and shown
-// again on every repaint. Handlers receive Click, KeyPress and Paint; Paint is
-// raised once, at the first showing. Nothing moves when the window changes
+// beneath every control; what was drawn since it was last erased is kept and shown
+// again on every repaint. Handlers receive clicks, the keys typed into a box
+// and the first paint, raised once, at the first showing. Nothing moves when the window changes
 // size; while the window is smaller than the layout, scroll bars reach the
 // rest, and the control that takes the focus is scrolled into view.
 class Forma : public QWidget {
@@ -49,8 +49,11 @@ public:
     const Tela &tela() const { return tela_; }
 
     void alClick(std::string_view nome, std::function<void()> gestore);
-    // The handler may set the code to 0 to discard the key, or change it.
-    void alKeyPress(std::string_view nome, std::function<void(int &KeyAscii)> gestore);
+    // What a key typed into a box gives, decided by the handler from the
+    // character's code (tasti.h): nothing (the key is discarded), the same
+    // character, or another one typed in its place.
+    using FiltroTasti = std::function<std::optional<char16_t>(char16_t carattere)>;
+    void alTasto(std::string_view nome, FiltroTasti filtro);
     void alPaint(std::function<void()> gestore);
     // While the mouse moves over the canvas: the tooltip for the position in
     // twips, shown at once and following the cursor; none hides it.
@@ -117,7 +120,7 @@ private:
     AreaDisegno *areaDisegno_ = nullptr;
     QRect areaDisegnoTwip_;
     std::vector<Voce> voci_;
-    std::map<QObject *, std::function<void(int &)>> tastiera_;
+    std::map<QObject *, FiltroTasti> tastiera_;
     std::function<void()> paint_;
     std::function<std::optional<std::string>(double, double)> suggerimento_;
     std::function<void(double, double, bool)> menu_;

@@ -8,7 +8,7 @@ class QKeyEvent;
 
 namespace runtime {
 
-// The character a key press types, as the 16-bit code a KeyPress handler
+// The character a key press types, as the 16-bit code a box's key filter
 // sees: printable characters, backspace (8), Enter (13), Escape (27) and the
 // control characters of Ctrl with a letter (Ctrl+V is 22) or with Backspace
 // (127). Keys that type nothing (arrows, Delete, Home, End, Tab, function
