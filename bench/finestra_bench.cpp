@@ -213,9 +213,10 @@ BENCHMARK(LetturaSottoIlCursore)->Unit(benchmark::kMicrosecond)->Repetitions(5)-
 void RasterDelGrafico(benchmark::State &stato)
 {
     runtime::Tela tela;
-    const auto s = sonar::risolvidistanza(esempio());
+    const auto dati = esempio();
+    const auto s = sonar::risolvidistanza(dati);
     grafico::disegnasfondo(tela);
-    grafico::disegnacurve(tela, s);
+    grafico::disegnacurve(tela, dati, s);
     grafico::disegnamarcatore(tela, s);
     const QPalette tavolozza;
     QImage precedente;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico.h"
 
+#include "ciclo.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <limits>
@@ -9,6 +11,7 @@ namespace grafico {
 
 using runtime::colori::blu;
 using runtime::colori::rosso;
+using G = Geometria;
 
 namespace {
 
@@ -28,23 +31,49 @@ float singolo(double x)
 
 } // namespace
 
-Punto mappapunto(double r, double v) { return {singolo(500 + 64.4 * r), singolo(4980 - 22.4 * v)}; }
+Punto Geometria::mappa(double r, double v)
+{
+    return {singolo(origineX + twipPerKm * r), singolo(origineY - twipPerDecibel * v)};
+}
+
+Lettura Geometria::leggi(double x, double y) { return {(x - origineX) / twipPerKm, (origineY - y) / twipPerDecibel}; }
+
+bool Geometria::sullaGriglia(double x, double y) { return x >= sinistra && x <= destra && y >= alto && y <= basso; }
+
+double Geometria::limitata(double TL) { return TL > livelloMassimo ? livelloMassimo : TL; }
+
+std::vector<campione> campioni(const sonar::datisonar &dati, const sonar::soluzione &s)
+{
+    std::vector<campione> curva;
+    if (!s.valida)
+        return curva;
+    curva.reserve(G::campioni);
+    runtime::perogni(G::passoCampioni, G::distanzaMassima, G::passoCampioni, [&](double r) {
+        curva.push_back({r, perditaDellaCurva(r, dati, s)});
+    });
+    return curva;
+}
+
+double perditaDellaCurva(double r, const sonar::datisonar &dati, const sonar::soluzione &s)
+{
+    return G::limitata(sonar::attenuazione(r, dati.k, s.grandezze.alfa));
+}
 
 void disegnasfondo(runtime::Tela &tela)
 {
-    for (int i = 0; i <= 6440; i += 322)
-        for (int j = 0; j <= 4480; j += 28)
-            tela.punto(500 + i, 500 + j);
-    for (int j = 0; j <= 4480; j += 224)
-        for (int i = 0; i <= 6440; i += 42)
-            tela.punto(500 + i, 500 + j);
-    tela.linea(500, 500, 500, 4980);
-    tela.linea(500, 4980, 7100, 4980);
+    for (int i = 0; i <= G::larghezza; i += G::passoColonne)
+        for (int j = 0; j <= G::altezza; j += G::passoPuntiColonne)
+            tela.punto(G::sinistra + i, G::alto + j);
+    for (int j = 0; j <= G::altezza; j += G::passoRighe)
+        for (int i = 0; i <= G::larghezza; i += G::passoPuntiRighe)
+            tela.punto(G::sinistra + i, G::alto + j);
+    tela.linea(G::sinistra, G::alto, G::sinistra, G::basso);
+    tela.linea(G::sinistra, G::basso, G::fineAsseDistanze, G::basso);
 }
 
-void disegnacurve(runtime::Tela &tela, const sonar::soluzione &s)
+void disegnacurve(runtime::Tela &tela, const sonar::datisonar &dati, const sonar::soluzione &s)
 {
-    for (const sonar::campione &c : s.campioni) {
+    for (const campione &c : campioni(dati, s)) {
         const Punto perdita = mappapunto(c.r, c.TL);
         tela.punto(perdita.x, perdita.y, blu);
         const Punto merito = mappapunto(c.r, s.FOM);
@@ -55,7 +84,7 @@ void disegnacurve(runtime::Tela &tela, const sonar::soluzione &s)
 void disegnamarcatore(runtime::Tela &tela, const sonar::soluzione &s)
 {
     const Punto centro = mappapunto(s.rtrovato, s.tltrovato);
-    tela.cerchio(centro.x, centro.y, 100, rosso);
+    tela.cerchio(centro.x, centro.y, float(G::raggioMarcatore), rosso);
 }
 
 } // namespace grafico

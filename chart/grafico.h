@@ -1,30 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "geometria.h"
+#include "modello.h"
 #include "risolutore.h"
 #include "tela.h"
 
+#include <vector>
+
 namespace grafico {
 
-// A chart position in twips, as singles.
-struct Punto {
-    float x;
-    float y;
+// One sample of the loss curve: a range and its loss, limited to the
+// chart's top.
+struct campione {
+    double r = 0;
+    double TL = 0;
 };
 
-// (r km, v dB) to the form: x = 500 + 64.4·r, y = 4980 − 22.4·v, computed in
-// double and rounded to single only at the end. Nothing is limited.
-Punto mappapunto(double r, double v);
+// The curve of a solution: the loss every 0.1 km from 0.1 to 100 km (the
+// ranges accumulated step by step), for the solution's spreading law and
+// absorption; none when the solution is not valid.
+std::vector<campione> campioni(const sonar::datisonar &dati, const sonar::soluzione &s);
 
-// The dotted grid (21 columns, 21 rows) and the two axes, in the form's
-// drawing colour. Erases nothing first.
+// The curve's loss at any range: the model's, limited as the curve is.
+double perditaDellaCurva(double r, const sonar::datisonar &dati, const sonar::soluzione &s);
+
+// The dotted grid and the two axes, in the canvas's drawing colour. Erases
+// nothing first.
 void disegnasfondo(runtime::Tela &tela);
 
 // Each sample's loss in blue, then the figure of merit at its range in red.
-void disegnacurve(runtime::Tela &tela, const sonar::soluzione &s);
+void disegnacurve(runtime::Tela &tela, const sonar::datisonar &dati, const sonar::soluzione &s);
 
-// A red circle of radius 100 twips at the last matching range and its loss,
-// on the origin when nothing matched or the solution is not valid.
+// A red circle at the last matching range and its loss, on the origin when
+// nothing matched or the solution is not valid.
 void disegnamarcatore(runtime::Tela &tela, const sonar::soluzione &s);
 
 } // namespace grafico

@@ -23,14 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
         return 0;
     }
 
+    using G = grafico::Geometria;
+    const std::vector<grafico::campione> curva = grafico::campioni(d, s);
     if (!s.valida) {
         VERIFICA(d.F1 == 0 || d.F2 == 0 || d.RC == 0);
-        VERIFICA(s.campioni.empty() && !s.trovato && s.rtrovato == 0 && s.tltrovato == 0 && s.R == 0);
+        VERIFICA(curva.empty() && !s.trovato && s.rtrovato == 0 && s.tltrovato == 0 && s.R == 0);
     } else {
         VERIFICA(std::isfinite(s.FOM));
-        VERIFICA(s.campioni.size() == 1000);
-        for (const sonar::campione &c : s.campioni)
-            VERIFICA(c.r > 0 && c.r < 100.1 && c.TL <= 200 && !std::isnan(c.TL));
+        VERIFICA(curva.size() == G::campioni);
+        for (const grafico::campione &c : curva)
+            VERIFICA(c.r > 0 && c.r < G::distanzaMassima + G::passoCampioni && c.TL <= G::livelloMassimo &&
+                     !std::isnan(c.TL));
         if (s.trovato) {
             VERIFICA(std::floor(s.tltrovato) == std::floor(s.FOM));
             VERIFICA(s.R == std::floor(s.rtrovato) && s.R >= 0 && s.R <= 499);
@@ -41,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
 
     runtime::Tela tela;
     grafico::disegnasfondo(tela);
-    grafico::disegnacurve(tela, s);
+    grafico::disegnacurve(tela, d, s);
     grafico::disegnamarcatore(tela, s);
-    VERIFICA(tela.disegni().size() <= 6617 + 2000 + 1);
+    VERIFICA(tela.disegni().size() <= std::size_t{G::disegniDelloSfondo + G::disegniDelleCurve + 1});
     return 0;
 }

@@ -18,14 +18,6 @@ soluzione risolvidistanza(const datisonar &dati)
     s.grandezze = *g;
     s.FOM = g->FOM;
 
-    s.campioni.reserve(1000);
-    runtime::perogni(0.1, 100, 0.1, [&](double r) {
-        double TL = attenuazione(r, dati.k, g->alfa);
-        if (TL > 200)
-            TL = 200;
-        s.campioni.push_back({r, TL});
-    });
-
     // No early exit: the last match wins, and the ranges are the accumulated
     // loop values, so a run ending at the 180th step reports 17, not 18.
     const runtime::StessaParteIntera stessaParteInteraDelFOM(s.FOM);

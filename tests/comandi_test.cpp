@@ -2,6 +2,7 @@
 // The working calculator driven as a person drives it: keys typed into the
 // boxes, texts typed into the choices, clicks on the buttons.
 #include "form16_di_prova.h"
+#include "geometria.h"
 #include "messaggi.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 using runtime::Disegno;
 namespace colori = runtime::colori;
 namespace c = finestra::controlli;
+
+using G = grafico::Geometria;
 
 namespace {
 
@@ -50,7 +53,7 @@ protected:
     void soloSfondoEMarcatoreNellOrigine() const
     {
         const auto &d = form->tela().disegni();
-        ASSERT_EQ(d.size(), 6617u + 1u);
+        ASSERT_EQ(d.size(), std::size_t{G::disegniDelloSfondo + 1});
         EXPECT_EQ(conta(Disegno::Tipo::Punto, colori::bluScuro), 6615);
         const Disegno &cerchio = d.back();
         EXPECT_EQ(cerchio.tipo, Disegno::Tipo::Cerchio);
@@ -79,7 +82,7 @@ TEST_F(Comandi, RangeSolutionDrawsBackgroundCurvesAndOneMarker)
     esempio();
     premi(c::calcolo);
     const auto &d = form->tela().disegni();
-    ASSERT_EQ(d.size(), 6617u + 2000u + 1u);
+    ASSERT_EQ(d.size(), std::size_t{G::disegniDelloSfondo + G::disegniDelleCurve + 1});
     EXPECT_EQ(conta(Disegno::Tipo::Punto, colori::bluScuro), 6615);
     EXPECT_EQ(conta(Disegno::Tipo::Punto, colori::blu), 1000);
     EXPECT_EQ(conta(Disegno::Tipo::Punto, colori::rosso), 1000);
@@ -89,7 +92,7 @@ TEST_F(Comandi, RangeSolutionDrawsBackgroundCurvesAndOneMarker)
 
     // A second click erases the first solution before drawing the next.
     premi(c::calcolo);
-    EXPECT_EQ(form->tela().disegni().size(), 6617u + 2000u + 1u);
+    EXPECT_EQ(form->tela().disegni().size(), std::size_t{G::disegniDelloSfondo + G::disegniDelleCurve + 1});
 }
 
 TEST_F(Comandi, RightAfterStartCalcoloDrawsTheMarkerAtTheOriginAndEstimatesChangeNothing)
@@ -353,7 +356,7 @@ TEST_P(ComandiFuoriDominio, ShowsOneMessageAndKeepsEveryInput)
                                 didascalia(c::stimaDI)};
     EXPECT_TRUE(std::equal(std::begin(risultati), std::end(risultati), std::begin(dopo)));
     if (std::string_view(f.pulsante) == c::calcolo) {
-        EXPECT_EQ(form->tela().disegni().size(), 6617u) << "the background alone";
+        EXPECT_EQ(form->tela().disegni().size(), std::size_t{G::disegniDelloSfondo}) << "the background alone";
     }
 
     // The window works as before once the input is mended.

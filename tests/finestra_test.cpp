@@ -3,6 +3,7 @@
 #include "esempio.h"
 #include "form16.h"
 #include "form16_di_prova.h"
+#include "geometria.h"
 #include "grafico.h"
 #include "immagini.h"
 #include "layout.h"
@@ -29,6 +30,8 @@ using finestra::Form16;
 namespace roc = finestra::roc;
 
 namespace c = finestra::controlli;
+
+using G = grafico::Geometria;
 
 namespace {
 
@@ -196,32 +199,36 @@ TEST_F(Finestra, FontsAreTheDesignSizes)
 TEST_F(Finestra, FirstPaintDrawsTheBackgroundOnce)
 {
     // QtTest's QTRY macros would return silently here: gtest needs the result.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->tela().disegni().size() == 6617; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return form->tela().disegni().size() == std::size_t{G::disegniDelloSfondo}; }));
     form->repaint();
     form->hide();
     form->show();
     form->repaint();
-    EXPECT_EQ(form->tela().disegni().size(), 6617u) << "a repaint shows the kept drawing, adds nothing";
+    EXPECT_EQ(form->tela().disegni().size(), std::size_t{G::disegniDelloSfondo})
+        << "a repaint shows the kept drawing, adds nothing";
 }
 
 TEST_F(Finestra, ChartShowsGridCurveLineAndMarkerAtTheirPixels)
 {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->tela().disegni().empty(); }));
-    const auto s = sonar::risolvidistanza(esempio(20));
+    const auto dati = esempio(20);
+    const auto s = sonar::risolvidistanza(dati);
+    const auto curva = grafico::campioni(dati, s);
     form->tela().cancella();
     grafico::disegnasfondo(form->tela());
-    grafico::disegnacurve(form->tela(), s);
+    grafico::disegnacurve(form->tela(), dati, s);
     grafico::disegnamarcatore(form->tela(), s);
     const QImage schermo = this->schermo();
 
     EXPECT_EQ(schermo.pixel(55, 35), bluScuro) << "the grid dot at (822, 528) twips";
     EXPECT_NE(schermo.pixel(56, 35), bluScuro);
-    EXPECT_EQ(schermo.pixel(pixel(grafico::mappapunto(s.campioni[600].r, s.campioni[600].TL))), blu);
-    EXPECT_EQ(schermo.pixel(pixel(grafico::mappapunto(s.campioni[300].r, s.FOM))), rosso);
+    EXPECT_EQ(schermo.pixel(pixel(grafico::mappapunto(curva[600].r, curva[600].TL))), blu);
+    EXPECT_EQ(schermo.pixel(pixel(grafico::mappapunto(curva[300].r, s.FOM))), rosso);
     // Where the curve crosses the line both points of a sample share a pixel:
     // the red one, drawn second, covers the blue one.
-    const QPoint incrocio = pixel(grafico::mappapunto(s.campioni[179].r, s.campioni[179].TL));
-    ASSERT_EQ(incrocio, pixel(grafico::mappapunto(s.campioni[179].r, s.FOM)));
+    const QPoint incrocio = pixel(grafico::mappapunto(curva[179].r, curva[179].TL));
+    ASSERT_EQ(incrocio, pixel(grafico::mappapunto(curva[179].r, s.FOM)));
     EXPECT_EQ(schermo.pixel(incrocio), rosso);
 
     // The marker's rim, 100 twips (about 7 pixels) above its centre.

@@ -72,11 +72,78 @@ TEST(Sfondo, DrawsTheDottedGridAndBothAxesInTheFormsDrawingColour)
               std::tuple(500.f, 4980.f, 7100.f, 4980.f));
 }
 
+long campioniLimitati(const std::vector<grafico::campione> &curva)
+{
+    return std::count_if(curva.begin(), curva.end(), [](const grafico::campione &c) { return c.TL == 200; });
+}
+
+TEST(Curve, WorkedExampleSamplesEveryAccumulatedTenthOfAKilometreLimitedTo200)
+{
+    const auto dati = esempio(20);
+    const auto curva = grafico::campioni(dati, sonar::risolvidistanza(dati));
+    ASSERT_EQ(curva.size(), 1000u);
+    EXPECT_EQ(campioniLimitati(curva), 198);
+    EXPECT_EQ(curva[801].TL, 199.9065551891132);
+    EXPECT_EQ(curva[802].r, 80.29999999999971);
+    EXPECT_EQ(curva[802].TL, 200);
+    EXPECT_EQ(sonar::attenuazione(curva[802].r, 20, 1.269614312012847), 200.04434016020483);
+    EXPECT_EQ(curva.front().r, 0.1);
+    EXPECT_EQ(curva.front().TL, 40.12696143120129);
+    EXPECT_EQ(curva.back().r, 99.9999999999986);
+
+    const auto cilindrica = esempio(10);
+    const auto altra = grafico::campioni(cilindrica, sonar::risolvidistanza(cilindrica));
+    EXPECT_EQ(campioniLimitati(altra), 53);
+    EXPECT_EQ(altra[947].r, 94.79999999999889);
+    EXPECT_LT(altra[946].TL, 200);
+    EXPECT_EQ(sonar::attenuazione(altra[947].r, 10, 1.269614312012847), 200.12752015219706);
+}
+
+TEST(Curve, FomAbove200KeepsSamplesAt200AndAnInvalidSolutionHasNone)
+{
+    auto dati = esempio();
+    dati.SL = 240;
+    const auto s = sonar::risolvidistanza(dati);
+    EXPECT_EQ(s.FOM, 235.7254902000713);
+    const auto curva = grafico::campioni(dati, s);
+    EXPECT_TRUE(std::all_of(curva.begin(), curva.end(), [](const grafico::campione &c) { return c.TL <= 200; }));
+    for (double sonar::datisonar::*campo : {&sonar::datisonar::F1, &sonar::datisonar::F2, &sonar::datisonar::RC}) {
+        auto senza = esempio();
+        senza.*campo = 0;
+        EXPECT_TRUE(grafico::campioni(senza, sonar::risolvidistanza(senza)).empty());
+    }
+}
+
+TEST(Geometria, ReadsBackWhatItMapsAndCountsWhatIsDrawn)
+{
+    using G = grafico::Geometria;
+    for (const auto [r, v] : {std::pair{0.0, 0.0}, {100.0, 200.0}, {17.5, 107.25}, {50.0, 100.0}}) {
+        const grafico::Punto p = G::mappa(r, v);
+        const grafico::Lettura l = G::leggi(p.x, p.y);
+        EXPECT_NEAR(l.r, r, 1e-4);
+        EXPECT_NEAR(l.v, v, 1e-4);
+        EXPECT_TRUE(G::sullaGriglia(p.x, p.y));
+    }
+    EXPECT_FALSE(G::sullaGriglia(499, 2000));
+    EXPECT_FALSE(G::sullaGriglia(6941, 2000));
+    EXPECT_FALSE(G::sullaGriglia(1000, 4981));
+    EXPECT_EQ(G::limitata(250), 200);
+    EXPECT_EQ(G::limitata(199.5), 199.5);
+
+    Tela tela;
+    grafico::disegnasfondo(tela);
+    EXPECT_EQ(tela.disegni().size(), std::size_t{G::disegniDelloSfondo});
+    const auto dati = esempio();
+    grafico::disegnacurve(tela, dati, sonar::risolvidistanza(dati));
+    EXPECT_EQ(tela.disegni().size(), std::size_t{G::disegniDelloSfondo + G::disegniDelleCurve});
+}
+
 TEST(Curve, WorkedExampleDrawsLossThenMeritForEverySample)
 {
     Tela tela;
-    const auto s = sonar::risolvidistanza(esempio(20));
-    grafico::disegnacurve(tela, s);
+    const auto dati = esempio(20);
+    const auto s = sonar::risolvidistanza(dati);
+    grafico::disegnacurve(tela, dati, s);
     const auto &d = tela.disegni();
     ASSERT_EQ(d.size(), 2000u);
     EXPECT_EQ(d[0].colore, colori::blu);
@@ -125,7 +192,7 @@ TEST(Marcatore, InvalidSolutionOrNoMatchPutsItOnTheOrigin)
     for (const auto &dati : {senzaGuardia, senzaCorrispondenza}) {
         Tela tela;
         const auto s = sonar::risolvidistanza(dati);
-        grafico::disegnacurve(tela, s);
+        grafico::disegnacurve(tela, dati, s);
         grafico::disegnamarcatore(tela, s);
         const Disegno &cerchio = tela.disegni().back();
         EXPECT_EQ(cerchio.tipo, Disegno::Tipo::Cerchio);
@@ -142,7 +209,7 @@ TEST(Curve, ALevelNoSingleCanHoldIsSkippedAndTheRestIsDrawn)
     dati.SL = 1e38;
     const auto s = sonar::risolvidistanza(dati);
     Tela tela;
-    grafico::disegnacurve(tela, s);
+    grafico::disegnacurve(tela, dati, s);
     grafico::disegnamarcatore(tela, s);
     EXPECT_TRUE(di(tela, Disegno::Tipo::Punto, colori::rosso).empty());
     EXPECT_EQ(di(tela, Disegno::Tipo::Punto, colori::blu).size(), 1000u);

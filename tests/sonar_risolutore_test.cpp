@@ -11,30 +11,15 @@ using namespace sonar;
 
 namespace {
 
-long campioniLimitati(const soluzione &s)
-{
-    return std::count_if(s.campioni.begin(), s.campioni.end(), [](const campione &c) { return c.TL == 200; });
-}
-
 TEST(Risolutore, WorkedExampleSphericalGivesSeventeen)
 {
     const soluzione s = risolvidistanza(esempio(20));
     ASSERT_TRUE(s.valida);
     EXPECT_EQ(s.FOM, 107.72549020007129);
-    ASSERT_EQ(s.campioni.size(), 1000u);
     EXPECT_TRUE(s.trovato);
     EXPECT_EQ(s.rtrovato, 17.999999999999986);
     EXPECT_EQ(s.tltrovato, 107.95850771829734);
     EXPECT_EQ(s.R, 17);
-
-    EXPECT_EQ(campioniLimitati(s), 198);
-    EXPECT_EQ(s.campioni[801].TL, 199.9065551891132);
-    EXPECT_EQ(s.campioni[802].r, 80.29999999999971);
-    EXPECT_EQ(s.campioni[802].TL, 200);
-    EXPECT_EQ(attenuazione(s.campioni[802].r, 20, 1.269614312012847), 200.04434016020483);
-    EXPECT_EQ(s.campioni.front().r, 0.1);
-    EXPECT_EQ(s.campioni.front().TL, 40.12696143120129);
-    EXPECT_EQ(s.campioni.back().r, 99.9999999999986);
 }
 
 TEST(Risolutore, WorkedExampleSphericalCylindricalGivesTwentySix)
@@ -44,10 +29,6 @@ TEST(Risolutore, WorkedExampleSphericalCylindricalGivesTwentySix)
     EXPECT_EQ(s.rtrovato, 26.500000000000107);
     EXPECT_EQ(s.tltrovato, 107.87723800770868);
     EXPECT_EQ(s.R, 26);
-    EXPECT_EQ(campioniLimitati(s), 53);
-    EXPECT_EQ(s.campioni[947].r, 94.79999999999889);
-    EXPECT_LT(s.campioni[946].TL, 200);
-    EXPECT_EQ(attenuazione(s.campioni[947].r, 10, 1.269614312012847), 200.12752015219706);
 }
 
 // State: the example with one level changed. Expected: the scan's outcome.
@@ -114,15 +95,6 @@ TEST(Risolutore, LargestRangeMatchesTheLastThirtyScannedValues)
     EXPECT_EQ(attenuazione(499.90000000004517, 20, modellosonar(dati)->alfa), 115.05814925108899);
 }
 
-TEST(Risolutore, FomAbove200KeepsSamplesAt200)
-{
-    datisonar dati = esempio();
-    dati.SL = 240;
-    const soluzione s = risolvidistanza(dati);
-    EXPECT_EQ(s.FOM, 235.7254902000713);
-    EXPECT_TRUE(std::all_of(s.campioni.begin(), s.campioni.end(), [](const campione &c) { return c.TL <= 200; }));
-}
-
 TEST(Risolutore, GuardFailureGivesAnInvalidEmptySolution)
 {
     for (double datisonar::*campo : {&datisonar::F1, &datisonar::F2, &datisonar::RC}) {
@@ -130,7 +102,6 @@ TEST(Risolutore, GuardFailureGivesAnInvalidEmptySolution)
         dati.*campo = 0;
         const soluzione s = risolvidistanza(dati);
         EXPECT_FALSE(s.valida);
-        EXPECT_TRUE(s.campioni.empty());
         EXPECT_FALSE(s.trovato);
         EXPECT_EQ(s.rtrovato, 0);
         EXPECT_EQ(s.tltrovato, 0);

@@ -37,9 +37,11 @@ namespace finestra {
 
 namespace {
 
-// Where the chart's grid lies, in twips: the part of the canvas a screen
-// reader meets as the chart.
-const QRect grigliaDelGrafico(500, 500, 6600, 4480);
+// Where the chart lies, in twips, from the grid's top-left corner to the
+// end of its range axis: the part of the canvas a screen reader meets as
+// the chart.
+using G = grafico::Geometria;
+const QRect grigliaDelGrafico(QPoint(G::sinistra, G::alto), QPoint(G::fineAsseDistanze - 1, G::basso - 1));
 // The chart with its captions and legends, in twips: what is copied and saved.
 const QRect areaDelGrafico(0, 0, 9900, 5280);
 
@@ -115,7 +117,7 @@ void Form16::calcolaDistanza()
         segnalazione_->errore(this, messaggio(e));
         return;
     }
-    grafico::disegnacurve(tela(), s);
+    grafico::disegnacurve(tela(), dati, s);
     if (s.valida)
         setCaption(c::R, runtime::testointero(s.R));
     grafico::disegnamarcatore(tela(), s);

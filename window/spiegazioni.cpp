@@ -66,17 +66,19 @@ std::string legge(int k)
     return "k = " + std::to_string(k);
 }
 
-const char *const cosaMostra =
-    "Attenuazione per propagazione in dB in funzione della distanza in km, da 0 a 100 km e da 0 a 200 dB. ";
+using G = grafico::Geometria;
 
-// The chart's grid, in twips.
-constexpr double sinistra = 500, destra = 6940, alto = 500, basso = 4980;
+std::string cosaMostra()
+{
+    return "Attenuazione per propagazione in dB in funzione della distanza in km, da 0 a " +
+           std::to_string(int(G::distanzaMassima)) + " km e da 0 a " + std::to_string(int(G::livelloMassimo)) + " dB. ";
+}
 
 } // namespace
 
 std::string descrizioneGrafico(const sonar::soluzione *s)
 {
-    std::string testo = cosaMostra;
+    std::string testo = cosaMostra();
     if (!s)
         return testo + "Solo la griglia: nessuna soluzione disegnata.";
     if (!s->valida)
@@ -135,16 +137,14 @@ std::string spiegazioneStima(const std::string &cosa, Stimatore stimatore, const
 
 std::optional<std::string> letturaGrafico(double x, double y, const UltimaSoluzione *ultima)
 {
-    if (x < sinistra || x > destra || y < alto || y > basso)
+    if (!G::sullaGriglia(x, y))
         return std::nullopt;
-    // The inverse of the chart's mapping: x = 500 + 64.4·r, y = 4980 − 22.4·v.
-    const double r = (x - 500) / 64.4;
-    const double v = (4980 - y) / 22.4;
+    const auto [r, v] = G::leggi(x, y);
     std::string t = "Distanza " + decimali(r, 2) + " km, livello " + decimali(v, 1) + " dB";
     if (ultima && ultima->soluzione.valida) {
         const sonar::soluzione &s = ultima->soluzione;
         if (r > 0) {
-            const double TL = std::min(200.0, sonar::attenuazione(r, ultima->dati.k, s.grandezze.alfa));
+            const double TL = grafico::perditaDellaCurva(r, ultima->dati, s);
             t += "\nAttenuazione della curva a " + decimali(r, 2) + " km: " + decimali(TL, 1) + " dB";
         }
         t += "\nFOM = " + decimali(s.FOM, 1) + " dB";
@@ -156,7 +156,7 @@ bool sulMarcatore(double x, double y, const UltimaSoluzione &ultima)
 {
     const sonar::soluzione &s = ultima.soluzione;
     const grafico::Punto centro = grafico::mappapunto(s.rtrovato, s.tltrovato);
-    return std::hypot(x - double(centro.x), y - double(centro.y)) <= 100;
+    return std::hypot(x - double(centro.x), y - double(centro.y)) <= G::raggioMarcatore;
 }
 
 std::string tabulato(const std::vector<Riga> &righe)
