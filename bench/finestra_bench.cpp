@@ -58,6 +58,7 @@ long memoriaResidente()
 int figlio(int argc, char **argv)
 {
     QApplication applicazione(argc, argv);
+    runtime::installaAccessibilita();
     finestra::Form16 form;
     struct Primo : QObject {
         bool eventFilter(QObject *, QEvent *e) override
@@ -237,6 +238,7 @@ int main(int argc, char **argv)
     seStesso = argv[0];
     benchmark::Initialize(&argc, argv);
     QApplication applicazione(argc, argv);
+    runtime::installaAccessibilita();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,8 @@
 // Entry point of the widget suites: Qt's offscreen platform unless the
 // environment names another, one application for the whole run, and no modal
 // dialog left waiting for a person who is not there.
+#include "forma.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +16,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication applicazione(argc, argv);
+    runtime::installaAccessibilita();
 
     QTimer sentinella;
     QObject::connect(&sentinella, &QTimer::timeout, &applicazione, [] {

@@ -29,6 +29,7 @@
 #include <QShortcut>
 #include <QSvgGenerator>
 #include <QTextLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -210,7 +211,8 @@ std::optional<std::string> Form16::suggerimento(double x, double y) const
 
 std::unique_ptr<QMenu> Form16::menuGrafico()
 {
-    auto menu = std::make_unique<QMenu>(this);
+    // Owned by the caller alone: no parent that would delete it too.
+    auto menu = std::make_unique<QMenu>();
     menu->addAction(QStringLiteral("Copia grafico"), this, [this] { copiaGrafico(); });
     menu->addAction(QStringLiteral("Salva grafico…"), this, [this] { chiediESalvaGrafico(); });
     menu->addAction(QStringLiteral("Copia risultati"), this, [this] { copiaRisultati(); });
@@ -226,7 +228,13 @@ void Form16::apriMenu(double x, double y, bool daTastiera)
         return;
     const QPoint dove =
         daTastiera ? puntoGlobale(grigliaDelGrafico.left(), grigliaDelGrafico.top()) : puntoGlobale(x, y);
-    menuGrafico()->exec(dove);
+    const auto menu = menuGrafico();
+    // A popup belongs to the window it opens over (Wayland places it by
+    // that window), though the window does not own it.
+    menu->winId();
+    if (menu->windowHandle() && window()->windowHandle())
+        menu->windowHandle()->setTransientParent(window()->windowHandle());
+    menu->exec(dove);
 }
 
 QImage Form16::immagineGrafico() const { return immagine(areaDelGrafico, controlli::didascalieDelGrafico); }
@@ -403,7 +411,7 @@ std::string Form16::risultatiTabulati() const
                 return t->second;
         return Text(nome);
     };
-    std::vector<Riga> righe = {{"Grandezza", "Valore", "Unità"}};
+    std::vector<RigaCopiata> righe = {{"Grandezza", "Valore", "Unità"}};
     const std::pair<controlli::Nome, const char *> ingressi[] = {{c::F1, "Hz"}, {c::F2, "Hz"}, {c::SL, "dB"},
                                                                  {c::NL, "dB"}, {c::DI, "dB"}, {c::d, ""},
                                                                  {c::RC, "s"},  {c::D, "cm"},  {c::H, "cm"}};
@@ -425,7 +433,7 @@ std::string Form16::risultatiTabulati() const
     righe.push_back({"SL stimato", Caption(c::stimaSL), "dB"});
     righe.push_back({"DI stimato", Caption(c::stimaDI), "dB"});
     if (soluzione)
-        for (Riga &r : righeDistanza(*soluzione))
+        for (RigaCopiata &r : righeDistanza(*soluzione))
             righe.push_back(std::move(r));
     return tabulato(righe);
 }

@@ -159,15 +159,15 @@ bool sulMarcatore(double x, double y, const UltimaSoluzione &ultima)
     return std::hypot(x - double(centro.x), y - double(centro.y)) <= G::raggioMarcatore;
 }
 
-std::string tabulato(const std::vector<Riga> &righe)
+std::string tabulato(const std::vector<RigaCopiata> &righe)
 {
     std::string t;
-    for (const Riga &r : righe)
+    for (const RigaCopiata &r : righe)
         t += r.nome + '\t' + r.valore + '\t' + r.unita + '\n';
     return t;
 }
 
-std::vector<Riga> righeDistanza(const UltimaSoluzione &u)
+std::vector<RigaCopiata> righeDistanza(const UltimaSoluzione &u)
 {
     const sonar::soluzione &s = u.soluzione;
     if (!s.valida)

@@ -57,12 +57,12 @@ std::optional<std::string> letturaGrafico(double x, double y, const UltimaSoluzi
 bool sulMarcatore(double x, double y, const UltimaSoluzione &ultima);
 
 // One row of the results as they are copied: a name, a value, a unit.
-struct Riga {
+struct RigaCopiata {
     std::string nome, valore, unita;
 };
 // Tab-separated rows, one a line, that paste into a spreadsheet.
-std::string tabulato(const std::vector<Riga> &righe);
+std::string tabulato(const std::vector<RigaCopiata> &righe);
 // The rows of the quantities behind R, each value exact.
-std::vector<Riga> righeDistanza(const UltimaSoluzione &u);
+std::vector<RigaCopiata> righeDistanza(const UltimaSoluzione &u);
 
 } // namespace finestra

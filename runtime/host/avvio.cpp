@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "avvio.h"
 
+#include "forma.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
@@ -132,6 +134,7 @@ int avvia(int &argc, char **argv, const Programma &programma,
     for (const Trattenuto &m : messaggi)
         qt_message_output(m.tipo, QMessageLogContext(m.file, m.riga, m.funzione, m.categoria), m.testo);
     QApplication::setApplicationName(programma.nome);
+    installaAccessibilita();
     QGuiApplication::setDesktopFileName(programma.desktop);
     const auto traduzione = traduzioneQt(programma.lingua);
     const std::unique_ptr<QWidget> forma = creaFormaIniziale();

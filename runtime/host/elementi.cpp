@@ -5,7 +5,7 @@
 
 namespace runtime {
 
-Rettangolo::Rettangolo(QColor bordo, QWidget *genitore)
+Cornice::Cornice(QColor bordo, QWidget *genitore)
     : QWidget(genitore)
     , bordo_(bordo)
 {
@@ -13,7 +13,7 @@ Rettangolo::Rettangolo(QColor bordo, QWidget *genitore)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Rettangolo::paintEvent(QPaintEvent *)
+void Cornice::paintEvent(QPaintEvent *)
 {
     constexpr int spessore = 3;
     QPainter p(this);

@@ -13,11 +13,11 @@ class QPainter;
 
 namespace runtime {
 
-// A frame of a Shape: a plain rectangle outlined inside its bounds, 3 pixels
+// A frame: a plain rectangle outlined inside its bounds, 3 pixels
 // wide, transparent inside and outside the line, deaf to the mouse.
-class Rettangolo : public QWidget {
+class Cornice : public QWidget {
 public:
-    Rettangolo(QColor bordo, QWidget *genitore);
+    Cornice(QColor bordo, QWidget *genitore);
 
 protected:
     void paintEvent(QPaintEvent *evento) override;

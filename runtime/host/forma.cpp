@@ -213,17 +213,30 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setObjectName(QStringLiteral("areaDisegno"));
-        static const bool installata = [] {
-            QAccessible::installFactory([](const QString &, QObject *oggetto) -> QAccessibleInterface * {
-                if (auto *area = dynamic_cast<AreaDisegno *>(oggetto))
-                    return new QAccessibleWidget(area, QAccessible::Chart);
-                return nullptr;
-            });
-            return true;
-        }();
-        (void)installata;
+    }
+
+    // What a screen reader meets for the drawing area: a chart.
+    static QAccessibleInterface *interfaccia(const QString &, QObject *oggetto)
+    {
+        if (auto *area = dynamic_cast<AreaDisegno *>(oggetto))
+            return new QAccessibleWidget(area, QAccessible::Chart);
+        return nullptr;
     }
 };
+
+void installaAccessibilita()
+{
+    static bool installata = false;
+    if (installata)
+        return;
+    QAccessible::installFactory(&Forma::interfacciaDelDisegno);
+    installata = true;
+}
+
+QAccessibleInterface *Forma::interfacciaDelDisegno(const QString &classe, QObject *oggetto)
+{
+    return AreaDisegno::interfaccia(classe, oggetto);
+}
 
 void Forma::descriviDisegno(QRect twip, std::string_view nome, std::string_view descrizione)
 {
@@ -285,7 +298,7 @@ QWidget *Forma::crea(const Controllo &c)
         break;
     }
     case TipoControllo::PictureBox: w = new Riquadro(superficie_); break;
-    case TipoControllo::Shape: w = new Rettangolo(coloreQt(colori::blu, palette()), superficie_); break;
+    case TipoControllo::Shape: w = new Cornice(coloreQt(colori::blu, palette()), superficie_); break;
     }
     w->setObjectName(qt(c.nome));
     if (c.indice >= 0)

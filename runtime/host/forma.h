@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+class QAccessibleInterface;
 class QKeyEvent;
 class QPainter;
 class QScrollArea;
@@ -89,6 +90,10 @@ public:
     // Applies every control's place, size and font again at the current DPI.
     void ridisponi();
 
+    // The accessibility factory of the form's drawing area (see
+    // installaAccessibilita).
+    static QAccessibleInterface *interfacciaDelDisegno(const QString &classe, QObject *oggetto);
+
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
@@ -138,5 +143,10 @@ private:
         QPoint origine;
     } cache_;
 };
+
+// Makes a form's drawing area known to screen readers as a chart: installs
+// the accessibility factory, once per process, after the application is
+// created and before the first form.
+void installaAccessibilita();
 
 } // namespace runtime
