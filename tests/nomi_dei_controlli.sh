@@ -14,7 +14,8 @@ sorgenti() {
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.py' '*.sh'
     else
-        find . -path ./build -prune -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.sh' \) -print
+        find . -path ./build -prune -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.sh' \) -print |
+            sed 's|^\./||'
     fi
 }
 errori=0
