@@ -122,7 +122,7 @@ void Form16::calcolaDistanza()
     if (s.valida)
         setCaption(c::R, runtime::testointero(s.R));
     grafico::disegnamarcatore(tela(), s);
-    ultima_ = UltimaSoluzione{dati, std::move(s), std::move(testi)};
+    ultima_ = UltimaSoluzione{dati, s, std::move(testi)};
     spiega(c::R, ultima_->soluzione.valida ? spiegazioneDistanza(descrizioneDiBase(c::R), *ultima_)
                                            : spiegazioneGuardia(descrizioneDiBase(c::R)));
     descriviGrafico(&ultima_->soluzione);
