@@ -47,6 +47,23 @@ double terminefrequenza(double f, double m)
 // The outcome, with the centre frequency and the frequency term it used.
 Stima esito(Stima::Esito e, double dB, double f, double L) { return {e, dB, f, L, 0}; }
 
+// The step the noise and source level estimates share: the centre
+// frequency (no result at 0), the frequency term for a slope of `pendenza`
+// dB per octave, the row the choice names (an empty estimate when none),
+// and the level `livello` forms from the term and the row's value.
+Stima stimaDaTabella(double F1, double F2, double pendenza, std::span<const Riga> tabella, std::string_view scelta,
+                     double (*livello)(double L, double valore))
+{
+    const double f = frequenzacentrale(F1, F2);
+    if (f == 0)
+        return {};
+    const double L = terminefrequenza(f, pendenza);
+    const Riga *riga = cerca(tabella, scelta);
+    if (!riga)
+        return esito(Stima::Esito::Vuota, 0, f, L);
+    return esito(Stima::Esito::Livello, livello(L, riga->valore), f, L);
+}
+
 } // namespace
 
 std::span<const Riga> statiDelMare() { return righeStatiDelMare; }
@@ -54,26 +71,14 @@ std::span<const Riga> velocita() { return righeVelocita; }
 
 Stima calcolonl(double F1, double F2, std::string_view statoDelMare)
 {
-    const double f = frequenzacentrale(F1, F2);
-    if (f == 0)
-        return {};
-    const double L = terminefrequenza(f, 5);
-    const Riga *riga = cerca(righeStatiDelMare, statoDelMare);
-    if (!riga)
-        return esito(Stima::Esito::Vuota, 0, f, L);
-    return esito(Stima::Esito::Livello, (55 - L) + riga->valore, f, L);
+    return stimaDaTabella(F1, F2, 5, righeStatiDelMare, statoDelMare,
+                          [](double L, double correzione) { return (55 - L) + correzione; });
 }
 
 Stima calcoloct(double F1, double F2, std::string_view testoVelocita)
 {
-    const double f = frequenzacentrale(F1, F2);
-    if (f == 0)
-        return {};
-    const double L = terminefrequenza(f, 6.67);
-    const Riga *riga = cerca(righeVelocita, testoVelocita);
-    if (!riga)
-        return esito(Stima::Esito::Vuota, 0, f, L);
-    return esito(Stima::Esito::Livello, riga->valore - L, f, L);
+    return stimaDaTabella(F1, F2, 6.67, righeVelocita, testoVelocita,
+                          [](double L, double livelloA1kHz) { return livelloA1kHz - L; });
 }
 
 Stima calcologuad(double F1, double F2, double D, double H)
