@@ -11,13 +11,16 @@
 #include "form16.h"
 #include "form16_di_prova.h"
 #include "grafico.h"
+#include "layout.h"
 #include "minimo.h"
 #include "raster.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -76,10 +79,59 @@ int figlio(int argc, char **argv)
     return 0;
 }
 
+// The floor: a bare Qt Widgets window with as many widgets of the same
+// kinds, placed by hand where the layout puts them, without the form's
+// machinery (no canvas, pictures, accessibility or key filters); the same
+// report once painted.
+int pavimento(int argc, char **argv)
+{
+    QApplication applicazione(argc, argv);
+    QWidget finestra;
+    for (const runtime::Controllo &c : finestra::layoutForm16().controlli) {
+        QWidget *w = nullptr;
+        switch (c.tipo) {
+        case runtime::TipoControllo::TextBox: w = new QLineEdit(QString::fromStdString(c.testo), &finestra); break;
+        case runtime::TipoControllo::ComboBox: {
+            auto *scelta = new QComboBox(&finestra);
+            scelta->setEditable(true);
+            for (const std::string &voce : c.voci)
+                scelta->addItem(QString::fromStdString(voce));
+            w = scelta;
+            break;
+        }
+        case runtime::TipoControllo::Label: w = new QLabel(QString::fromStdString(c.testo), &finestra); break;
+        case runtime::TipoControllo::CommandButton:
+            w = new QPushButton(QString::fromStdString(c.testo), &finestra);
+            break;
+        case runtime::TipoControllo::PictureBox:
+        case runtime::TipoControllo::Shape: w = new QFrame(&finestra); break;
+        }
+        w->setGeometry(c.left / 15, c.top / 15, c.width / 15, c.height / 15);
+    }
+    struct Primo : QObject {
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            return false;
+        }
+    } primo;
+    finestra.installEventFilter(&primo);
+    finestra.showMaximized();
+    QApplication::exec();
+    std::printf("%ld\n", memoriaResidente());
+    std::fflush(stdout);
+    return 0;
+}
+
 const char *seStesso = nullptr;
 
+// Start to first paint of a child: the program's window (argument 0) or the
+// floor (1). Compare their minima: the window's should stay within 1.1 times
+// the floor's.
 void AvvioFinoAlPrimoDisegno(benchmark::State &stato)
 {
+    const char *modo = stato.range(0) == 0 ? "--avvio" : "--pavimento";
     long rss = 0;
     for (auto _ : stato) {
         int tubo[2];
@@ -91,7 +143,7 @@ void AvvioFinoAlPrimoDisegno(benchmark::State &stato)
         posix_spawn_file_actions_init(&azioni);
         posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&azioni, tubo[0]);
-        char *argomenti[] = {const_cast<char *>(seStesso), const_cast<char *>("--avvio"), nullptr};
+        char *argomenti[] = {const_cast<char *>(seStesso), const_cast<char *>(modo), nullptr};
         const auto inizio = std::chrono::steady_clock::now();
         pid_t pid;
         if (posix_spawn(&pid, seStesso, &azioni, nullptr, argomenti, environ) != 0) {
@@ -114,7 +166,15 @@ void AvvioFinoAlPrimoDisegno(benchmark::State &stato)
     }
     stato.counters["RSS_MB"] = double(rss) / 1024;
 }
-BENCHMARK(AvvioFinoAlPrimoDisegno)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3);
+BENCHMARK(AvvioFinoAlPrimoDisegno)
+    ->ArgName("pavimento")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", minimo);
 
 // The window at a size that shows the whole layout, drawn once.
 bool mostra(finestra::Form16 &form, benchmark::State &stato)
@@ -235,6 +295,8 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--avvio") == 0)
         return figlio(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--pavimento") == 0)
+        return pavimento(argc, argv);
     seStesso = argv[0];
     benchmark::Initialize(&argc, argv);
     QApplication applicazione(argc, argv);
