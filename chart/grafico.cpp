@@ -56,7 +56,7 @@ std::vector<campione> campioni(const sonar::datisonar &dati, const sonar::soluzi
 
 double perditaDellaCurva(double r, const sonar::datisonar &dati, const sonar::soluzione &s)
 {
-    return G::limitata(sonar::attenuazione(r, dati.k, s.grandezze.alfa));
+    return G::limitata(dati.legge.perdita(r, s.grandezze.alfa));
 }
 
 void disegnasfondo(runtime::Tela &tela)

@@ -8,7 +8,7 @@ namespace sonar {
 datisonar datidaitesti(const testisonar &testi)
 {
     datisonar dati;
-    dati.k = coeffpropagazione(testi.propagazione);
+    dati.legge = leggeDiPropagazione(testi.propagazione);
     dati.F1 = runtime::testoanumero(testi.F1);
     dati.F2 = runtime::testoanumero(testi.F2);
     dati.d = runtime::testoanumero(testi.d);

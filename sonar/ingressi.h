@@ -15,8 +15,8 @@ struct testisonar {
 };
 
 // The inputs of a range solution from the window's texts: each box through
-// the text-to-number conversion (an empty box is 0), k from the propagation
-// text.
+// the text-to-number conversion (an empty box is 0), the spreading law from
+// the propagation text.
 datisonar datidaitesti(const testisonar &testi);
 
 } // namespace sonar

@@ -9,20 +9,20 @@ namespace sonar {
 namespace {
 
 constexpr std::array<Propagazione, 2> righePropagazione{{
-    {"Sferica", 20},
-    {"Sfer.cil.", 10},
+    {"Sferica", 20, [](double r, double alfa) { return attenuazione(r, 20, alfa); }},
+    {"Sfer.cil.", 10, [](double r, double alfa) { return attenuazione(r, 10, alfa); }},
 }};
 
 } // namespace
 
 std::span<const Propagazione> propagazioni() { return righePropagazione; }
 
-int coeffpropagazione(std::string_view propagazione)
+const Propagazione &leggeDiPropagazione(std::string_view testo)
 {
     for (const Propagazione &riga : righePropagazione)
-        if (riga.testo == propagazione)
-            return riga.k;
-    return 20;
+        if (riga.testo == testo)
+            return riga;
+    return righePropagazione.front();
 }
 
 double frequenzacentrale(double F1, double F2)

@@ -9,16 +9,31 @@
 
 namespace sonar {
 
+// A spreading law as the propagation choice lists it: its text, its
+// spreading coefficient k (dB per decade of range, as the explanations name
+// it) and the transmission loss in dB it gives at r km for an absorption of
+// alfa dB/km. A law of another shape is one more entry with its own loss.
+struct Propagazione {
+    std::string_view testo;
+    int k;
+    double (*perdita)(double r, double alfa);
+};
+// Spherical (k = 20) and spherical-cylindrical (k = 10), in the choice's order.
+std::span<const Propagazione> propagazioni();
+
+// The law of that text; spherical for any other text.
+const Propagazione &leggeDiPropagazione(std::string_view testo);
+
 // The inputs of one range solution; an empty box has already become 0.
 struct datisonar {
-    double F1 = 0; // lower band edge, Hz
-    double F2 = 0; // upper band edge, Hz
-    double SL = 0; // source level, dB
-    double NL = 0; // noise level, dB
-    double DI = 0; // directivity index, dB
-    double d = 0;  // detection index
-    double RC = 0; // integrator time constant
-    int k = 20;    // spreading coefficient, dB per decade of range
+    double F1 = 0;                          // lower band edge, Hz
+    double F2 = 0;                          // upper band edge, Hz
+    double SL = 0;                          // source level, dB
+    double NL = 0;                          // noise level, dB
+    double DI = 0;                          // directivity index, dB
+    double d = 0;                           // detection index
+    double RC = 0;                          // integrator time constant
+    Propagazione legge = propagazioni()[0]; // the spreading law
 };
 
 // The derived quantities, in the order they are computed.
@@ -31,18 +46,6 @@ struct grandezzesonar {
     double diecilogB = 0; // 10·log10 B, dB
     double FOM = 0;       // figure of merit, dB
 };
-
-// A spreading law as the propagation choice lists it: its text and its
-// coefficient k.
-struct Propagazione {
-    std::string_view testo;
-    int k;
-};
-// Spherical (k = 20) and spherical-cylindrical (k = 10), in the choice's order.
-std::span<const Propagazione> propagazioni();
-
-// The k of the law of that text; 20 for any other text.
-int coeffpropagazione(std::string_view propagazione);
 
 // √(F1·F2) / 1000, kHz; 0 when either edge is 0. Throws ErroreDominio when
 // F1·F2 is negative or too large.
@@ -60,7 +63,8 @@ double assorbimento(double f);
 // the first step that leaves its domain, computing nothing after it.
 std::optional<grandezzesonar> modellosonar(const datisonar &dati);
 
-// Transmission loss in dB at r km: spreading from 60 dB at 1 km plus absorption.
+// Transmission loss in dB at r km for spreading of k dB per decade: from
+// 60 dB at 1 km, plus absorption. Both laws of the choice are this loss.
 double attenuazione(double r, int k, double alfa);
 
 } // namespace sonar

@@ -160,7 +160,7 @@ TEST(Ingressi, WindowTextsBecomeTheInputsOfARangeSolution)
                                       .SL = "112",
                                       .NL = "26.9",
                                       .DI = "-"});
-    EXPECT_EQ(d.k, 10);
+    EXPECT_EQ(d.legge.k, 10);
     EXPECT_EQ(d.F1, 8000);
     EXPECT_EQ(d.F2, 15000) << "the leading number counts";
     EXPECT_EQ(d.d, 2);
@@ -168,14 +168,18 @@ TEST(Ingressi, WindowTextsBecomeTheInputsOfARangeSolution)
     EXPECT_EQ(d.SL, 112);
     EXPECT_EQ(d.NL, 26.9);
     EXPECT_EQ(d.DI, 0);
-    EXPECT_EQ(datidaitesti({.propagazione = "Propagazione"}).k, 20) << "any other text is spherical";
+    EXPECT_EQ(datidaitesti({.propagazione = "Propagazione"}).legge.k, 20) << "any other text is spherical";
 }
 
 TEST(Modello, PropagationChoiceListsBothLawsWithTheirCoefficients)
 {
     ASSERT_EQ(propagazioni().size(), 2u);
-    for (const Propagazione &p : propagazioni())
-        EXPECT_EQ(coeffpropagazione(p.testo), p.k) << p.testo;
+    for (const Propagazione &p : propagazioni()) {
+        EXPECT_EQ(leggeDiPropagazione(p.testo).k, p.k) << p.testo;
+        // Each law's loss is the spreading of its k plus absorption.
+        for (const double r : {0.1, 17.999999999999986, 499.9})
+            EXPECT_EQ(p.perdita(r, 1.269614312012847), attenuazione(r, p.k, 1.269614312012847)) << p.testo;
+    }
     EXPECT_EQ(propagazioni()[0].k, 20);
     EXPECT_EQ(propagazioni()[1].k, 10);
 }
@@ -205,7 +209,7 @@ class CoeffPropagazione : public testing::TestWithParam<Propagazione> {};
 
 TEST_P(CoeffPropagazione, ExactTextChoosesTheCoefficient)
 {
-    EXPECT_EQ(coeffpropagazione(GetParam().nome), GetParam().k) << '"' << GetParam().nome << '"';
+    EXPECT_EQ(leggeDiPropagazione(GetParam().nome).k, GetParam().k) << '"' << GetParam().nome << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, CoeffPropagazione,

@@ -57,14 +57,8 @@ std::string esatto(double valore)
 
 namespace {
 
-// The spreading law of k, as the propagation choice names it.
-std::string legge(int k)
-{
-    for (const sonar::Propagazione &p : sonar::propagazioni())
-        if (p.k == k)
-            return std::string(p.testo) + " (k = " + std::to_string(k) + ")";
-    return "k = " + std::to_string(k);
-}
+// The spreading law, as the propagation choice names it.
+std::string legge(const sonar::Propagazione &p) { return std::string(p.testo) + " (k = " + std::to_string(p.k) + ")"; }
 
 using G = grafico::Geometria;
 
@@ -107,7 +101,7 @@ std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &
              misura(s.tltrovato, 2) + " dB: R = " + std::to_string(s.R) + " km\n";
     else
         t += "Nessuna distanza fino a 500 km ha la parte intera della FOM: R = 0\n";
-    t += "Propagazione " + legge(u.dati.k);
+    t += "Propagazione " + legge(u.dati.legge);
     return t;
 }
 
@@ -182,7 +176,7 @@ std::vector<RigaCopiata> righeDistanza(const UltimaSoluzione &u)
         {"FOM", esatto(s.FOM), "dB"},
         {"Distanza trovata", esatto(s.rtrovato), "km"},
         {"Attenuazione trovata", esatto(s.tltrovato), "dB"},
-        {"k", std::to_string(u.dati.k), "dB/decade"},
+        {"k", std::to_string(u.dati.legge.k), "dB/decade"},
     };
 }
 

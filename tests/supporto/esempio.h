@@ -15,6 +15,8 @@ inline sonar::datisonar esempio(int k = 20)
     dati.DI = 24.5;
     dati.d = 2;
     dati.RC = 1;
-    dati.k = k;
+    for (const sonar::Propagazione &legge : sonar::propagazioni())
+        if (legge.k == k)
+            dati.legge = legge;
     return dati;
 }
