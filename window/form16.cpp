@@ -11,6 +11,7 @@
 #include "raster.h"
 #include "risolutore.h"
 #include "spiegazioni.h"
+#include "stimatori.h"
 #include "stime.h"
 #include "testo.h"
 
@@ -71,9 +72,8 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     alPaint([this] { disegnaSfondo(); });
     alClick(controlli::calcolo, [this] { calcolaDistanza(); });
     alClick(controlli::reset, [this] { azzera(); });
-    alClick(controlli::calcoloNL, [this] { stimaRumore(); });
-    alClick(controlli::calcoloSL, [this] { stimaSorgente(); });
-    alClick(controlli::calcoloDI, [this] { stimaDirettivita(); });
+    for (const Stimatore &stimatore : stimatori())
+        alClick(stimatore.pulsante, [this, &stimatore] { stima(stimatore); });
     alSuggerimento([this](double x, double y) { return suggerimento(x, y); });
     alMenu([this](double x, double y, bool daTastiera) { apriMenu(x, y, daTastiera); });
     // The results as a table, from anywhere in the window.
@@ -139,53 +139,28 @@ void Form16::azzera()
     calcolaDistanza();
 }
 
-std::optional<std::string> Form16::stima(controlli::Nome risultato, Stimatore stimatore,
-                                         const std::function<sonar::Stima()> &calcolo)
+void Form16::stima(const Stimatore &stimatore)
 {
+    const LetturaDelleCaselle lettura{[this](controlli::Nome nome) { return numero(nome); },
+                                      [this](controlli::Nome nome) { return Text(nome); }};
     sonar::Stima s;
     try {
-        s = calcolo();
+        s = stimatore.calcola(lettura);
     } catch (const sonar::ErroreDominio &e) {
-        spiega(risultato, spiegazioneErrore(descrizioneDiBase(risultato), e));
+        spiega(stimatore.risultato, spiegazioneErrore(descrizioneDiBase(stimatore.risultato), e));
         segnalazione_->errore(this, messaggio(e));
-        return std::nullopt;
+        return;
     }
+    // A guard against 0 stopped it: nothing changes.
     if (s.esito == sonar::Stima::Esito::Nessuna)
-        return std::nullopt;
-    spiega(risultato, spiegazioneStima(descrizioneDiBase(risultato), stimatore, s));
-    return runtime::formatta(s.valore());
-}
-
-void Form16::stimaRumore()
-{
-    namespace c = controlli;
-    if (const auto nl = stima(c::stimaNL, Stimatore::NL, [this] {
-            return sonar::calcolonl(numero(c::F1), numero(c::F2), Text(c::statoDelMare));
-        })) {
-        setText(c::NL, *nl);
-        setCaption(c::stimaNL, *nl);
-    }
-}
-
-void Form16::stimaSorgente()
-{
-    namespace c = controlli;
-    if (const auto sl = stima(c::stimaSL, Stimatore::SL,
-                              [this] { return sonar::calcoloct(numero(c::F1), numero(c::F2), Text(c::velocita)); })) {
-        setCaption(c::stimaSL, *sl);
-        setText(c::SL, *sl);
-    }
-}
-
-void Form16::stimaDirettivita()
-{
-    namespace c = controlli;
-    if (const auto di = stima(c::stimaDI, Stimatore::DI, [this] {
-            return sonar::calcologuad(numero(c::F1), numero(c::F2), numero(c::D), numero(c::H));
-        })) {
-        setText(c::DI, *di);
-        setCaption(c::stimaDI, *di);
-    }
+        return;
+    spiega(stimatore.risultato, spiegazioneStima(descrizioneDiBase(stimatore.risultato), stimatore.termine(s), s));
+    const std::string testo = runtime::formatta(s.valore());
+    if (stimatore.destinazionePrima)
+        setText(stimatore.destinazione, testo);
+    setCaption(stimatore.risultato, testo);
+    if (!stimatore.destinazionePrima)
+        setText(stimatore.destinazione, testo);
 }
 
 void Form16::spiega(controlli::Nome controllo, const std::string &testo)
@@ -429,9 +404,8 @@ std::string Form16::risultatiTabulati() const
                              "da cui R è stato calcolato",
                              ""});
     }
-    righe.push_back({"NL stimato", Caption(c::stimaNL), "dB"});
-    righe.push_back({"SL stimato", Caption(c::stimaSL), "dB"});
-    righe.push_back({"DI stimato", Caption(c::stimaDI), "dB"});
+    for (const Stimatore &stimatore : stimatori())
+        righe.push_back({stimatore.rigaCopiata, Caption(stimatore.risultato), "dB"});
     if (soluzione)
         for (RigaCopiata &r : righeDistanza(*soluzione))
             righe.push_back(std::move(r));

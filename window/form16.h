@@ -7,6 +7,7 @@
 #include "risolutore.h"
 #include "segnalazionemodale.h"
 #include "spiegazioni.h"
+#include "stimatori.h"
 #include "stime.h"
 
 #include <QImage>
@@ -33,11 +34,11 @@ public:
     void calcolaDistanza();
     // "Reset": empties the inputs and the results, then computes again.
     void azzera();
-    // The three "Calcolo" of the panels: NL from the sea state, SL from the
-    // target's speed, DI from the array's size.
-    void stimaRumore();
-    void stimaSorgente();
-    void stimaDirettivita();
+    // The "Calcolo" of an estimator panel (NL from the sea state, SL from
+    // the target's speed, DI from the array's size): its one-decimal result
+    // in the panel and in the main panel's box, unless a guard stopped it or
+    // it left its domain (then the message is shown).
+    void stima(const Stimatore &stimatore);
 
     // The chart's context menu: "Copia grafico", "Salva grafico…", "Copia risultati".
     std::unique_ptr<QMenu> menuGrafico();
@@ -70,10 +71,6 @@ private:
     // (null), or a solution.
     void descriviGrafico(const sonar::soluzione *s);
     double numero(controlli::Nome casella) const;
-    // Runs an estimator; its one-decimal text unless a guard stopped it or it
-    // left its domain (then the message is shown).
-    std::optional<std::string> stima(controlli::Nome risultato, Stimatore stimatore,
-                                     const std::function<sonar::Stima()> &calcolo);
     // Sets the tooltip and accessible description of a result.
     void spiega(controlli::Nome controllo, const std::string &testo);
     std::string descrizioneDiBase(controlli::Nome controllo) const;

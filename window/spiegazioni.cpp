@@ -116,14 +116,9 @@ std::string spiegazioneErrore(const std::string &cosa, const sonar::ErroreDomini
     return cosa + "\nNessuna soluzione: " + m.substr(0, m.find('\n'));
 }
 
-std::string spiegazioneStima(const std::string &cosa, Stimatore stimatore, const sonar::Stima &stima)
+std::string spiegazioneStima(const std::string &cosa, const std::string &termine, const sonar::Stima &stima)
 {
-    std::string t = cosa + "\nFrequenza centrale f = " + misura(stima.f, 3) + " kHz\n";
-    switch (stimatore) {
-    case Stimatore::NL: t += "Termine di frequenza L = " + misura(stima.L, 2) + " dB (5 dB per ottava)"; break;
-    case Stimatore::SL: t += "Termine di frequenza L = " + misura(stima.L, 2) + " dB (6.67 dB per ottava)"; break;
-    case Stimatore::DI: t += "Lunghezza d'onda λ = " + misura(stima.lambda, 4) + " m"; break;
-    }
+    std::string t = cosa + "\nFrequenza centrale f = " + misura(stima.f, 3) + " kHz\n" + termine;
     if (stima.esito == sonar::Stima::Esito::Vuota)
         t += "\nLa scelta non è nella tabella: stima vuota";
     return t;

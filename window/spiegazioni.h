@@ -44,10 +44,9 @@ std::string spiegazioneGuardia(const std::string &cosa);
 // Why there is no solution: the data leave the model's domain (the message's first line).
 std::string spiegazioneErrore(const std::string &cosa, const sonar::ErroreDominio &errore);
 
-// What an estimate was made of: the centre frequency and the frequency term
-// L (noise and source level) or the wavelength λ (directivity).
-enum class Stimatore { NL, SL, DI };
-std::string spiegazioneStima(const std::string &cosa, Stimatore stimatore, const sonar::Stima &stima);
+// What an estimate was made of: the centre frequency, then `termine`, the
+// estimator's own line (its frequency term L, or the wavelength λ).
+std::string spiegazioneStima(const std::string &cosa, const std::string &termine, const sonar::Stima &stima);
 
 // The chart's readout under the cursor at (x, y) twips: range and level, and
 // after a solution the loss of the curve at that range and the FOM. Empty

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stimatori.h"
+
+#include "spiegazioni.h"
+
+#include <array>
+
+namespace finestra {
+
+namespace {
+
+namespace c = controlli;
+
+const std::array<Stimatore, 3> tabella{{
+    {c::calcoloNL, c::stimaNL, c::NL, true,
+     [](const LetturaDelleCaselle &l) {
+         return sonar::calcolonl(l.numero(c::F1), l.numero(c::F2), l.testo(c::statoDelMare));
+     },
+     [](const sonar::Stima &s) { return "Termine di frequenza L = " + misura(s.L, 2) + " dB (5 dB per ottava)"; },
+     "NL stimato"},
+    {c::calcoloSL, c::stimaSL, c::SL, false,
+     [](const LetturaDelleCaselle &l) {
+         return sonar::calcoloct(l.numero(c::F1), l.numero(c::F2), l.testo(c::velocita));
+     },
+     [](const sonar::Stima &s) { return "Termine di frequenza L = " + misura(s.L, 2) + " dB (6.67 dB per ottava)"; },
+     "SL stimato"},
+    {c::calcoloDI, c::stimaDI, c::DI, true,
+     [](const LetturaDelleCaselle &l) {
+         return sonar::calcologuad(l.numero(c::F1), l.numero(c::F2), l.numero(c::D), l.numero(c::H));
+     },
+     [](const sonar::Stima &s) { return "Lunghezza d'onda λ = " + misura(s.lambda, 4) + " m"; }, "DI stimato"},
+}};
+
+} // namespace
+
+std::span<const Stimatore> stimatori() { return tabella; }
+
+} // namespace finestra
