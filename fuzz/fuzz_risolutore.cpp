@@ -13,8 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
 {
     // One line each: F1, F2, SL, NL, DI, d, RC, the propagation text.
     const auto t = campi(dati, dimensione, 8);
-    const sonar::datisonar d = sonar::datidaitesti(
-        {.propagazione = t[7], .F1 = t[0], .F2 = t[1], .d = t[5], .RC = t[6], .SL = t[2], .NL = t[3], .DI = t[4]});
+    const sonar::datisonar d = sonar::datidaitesti({.propagazione = sonar::rigaConTesto(sonar::propagazioni(), t[7]),
+                                                    .F1 = t[0],
+                                                    .F2 = t[1],
+                                                    .d = t[5],
+                                                    .RC = t[6],
+                                                    .SL = t[2],
+                                                    .NL = t[3],
+                                                    .DI = t[4]});
 
     sonar::soluzione s;
     try {

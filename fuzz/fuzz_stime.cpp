@@ -4,6 +4,7 @@
 // decimal; otherwise the typed domain error.
 #include "campi.h"
 #include "conversioni.h"
+#include "modello.h"
 #include "stime.h"
 
 #include <cmath>
@@ -36,14 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
     const double F2 = runtime::testoanumero(testi[1]);
     const double D = runtime::testoanumero(testi[2]);
     const double H = runtime::testoanumero(testi[3]);
-    prova([&] { return sonar::calcolonl(F1, F2, testi[4]); });
-    prova([&] { return sonar::calcoloct(F1, F2, testi[5]); });
+    // The choices as the window passes them: the row their text names.
+    const auto statoDelMare = sonar::rigaConTesto(sonar::statiDelMare(), testi[4]);
+    const auto velocita = sonar::rigaConTesto(sonar::velocita(), testi[5]);
+    prova([&] { return sonar::calcolonl(F1, F2, statoDelMare); });
+    prova([&] { return sonar::calcoloct(F1, F2, velocita); });
     prova([&] { return sonar::calcologuad(F1, F2, D, H); });
 
     // A guard against 0 gives no result, before anything else is looked at.
     if (F1 == 0 || F2 == 0) {
-        VERIFICA(sonar::calcolonl(F1, F2, testi[4]).esito == sonar::Stima::Esito::Nessuna);
-        VERIFICA(sonar::calcoloct(F1, F2, testi[5]).esito == sonar::Stima::Esito::Nessuna);
+        VERIFICA(sonar::calcolonl(F1, F2, statoDelMare).esito == sonar::Stima::Esito::Nessuna);
+        VERIFICA(sonar::calcoloct(F1, F2, velocita).esito == sonar::Stima::Esito::Nessuna);
     }
     return 0;
 }

@@ -17,12 +17,9 @@ constexpr std::array<Propagazione, 2> righePropagazione{{
 
 std::span<const Propagazione> propagazioni() { return righePropagazione; }
 
-const Propagazione &leggeDiPropagazione(std::string_view testo)
+const Propagazione &leggeDiPropagazione(std::optional<std::size_t> riga)
 {
-    for (const Propagazione &riga : righePropagazione)
-        if (riga.testo == testo)
-            return riga;
-    return righePropagazione.front();
+    return riga && *riga < righePropagazione.size() ? righePropagazione[*riga] : righePropagazione.front();
 }
 
 double frequenzacentrale(double F1, double F2)

@@ -3,6 +3,7 @@
 
 #include "errore.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -21,8 +22,20 @@ struct Propagazione {
 // Spherical (k = 20) and spherical-cylindrical (k = 10), in the choice's order.
 std::span<const Propagazione> propagazioni();
 
-// The law of that text; spherical for any other text.
-const Propagazione &leggeDiPropagazione(std::string_view testo);
+// The law of a row of propagazioni(); spherical when no row is chosen.
+const Propagazione &leggeDiPropagazione(std::optional<std::size_t> riga);
+
+// The row of a choice's table whose text is exactly `testo`: the choices are
+// editable, and a text no row has gives none. For the tools that hold a
+// choice as text (the tests, the fuzzers); the window asks its choice.
+template <typename Voce>
+std::optional<std::size_t> rigaConTesto(std::span<const Voce> tabella, std::string_view testo)
+{
+    for (std::size_t i = 0; i < tabella.size(); ++i)
+        if (tabella[i].testo == testo)
+            return i;
+    return std::nullopt;
+}
 
 // The inputs of one range solution; an empty box has already become 0.
 struct datisonar {

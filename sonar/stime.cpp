@@ -27,14 +27,6 @@ constexpr std::array<Riga, 4> righeVelocita{{
     {"25 nodi", 151.4},
 }};
 
-const Riga *cerca(std::span<const Riga> tabella, std::string_view testo)
-{
-    for (const Riga &riga : tabella)
-        if (riga.testo == testo)
-            return &riga;
-    return nullptr;
-}
-
 // How far the level lies below its value at 1 kHz for a slope of m dB per
 // octave: m·log2 f, formed as 20·log10(f^(m / 20·log10 2)).
 double terminefrequenza(double f, double m)
@@ -51,17 +43,16 @@ Stima esito(Stima::Esito e, double dB, double f, double L) { return {e, dB, f, L
 // frequency (no result at 0), the frequency term for a slope of `pendenza`
 // dB per octave, the row the choice names (an empty estimate when none),
 // and the level `livello` forms from the term and the row's value.
-Stima stimaDaTabella(double F1, double F2, double pendenza, std::span<const Riga> tabella, std::string_view scelta,
-                     double (*livello)(double L, double valore))
+Stima stimaDaTabella(double F1, double F2, double pendenza, std::span<const Riga> tabella,
+                     std::optional<std::size_t> scelta, double (*livello)(double L, double valore))
 {
     const double f = frequenzacentrale(F1, F2);
     if (f == 0)
         return {};
     const double L = terminefrequenza(f, pendenza);
-    const Riga *riga = cerca(tabella, scelta);
-    if (!riga)
+    if (!scelta || *scelta >= tabella.size())
         return esito(Stima::Esito::Vuota, 0, f, L);
-    return esito(Stima::Esito::Livello, livello(L, riga->valore), f, L);
+    return esito(Stima::Esito::Livello, livello(L, tabella[*scelta].valore), f, L);
 }
 
 } // namespace
@@ -69,15 +60,15 @@ Stima stimaDaTabella(double F1, double F2, double pendenza, std::span<const Riga
 std::span<const Riga> statiDelMare() { return righeStatiDelMare; }
 std::span<const Riga> velocita() { return righeVelocita; }
 
-Stima calcolonl(double F1, double F2, std::string_view statoDelMare)
+Stima calcolonl(double F1, double F2, std::optional<std::size_t> statoDelMare)
 {
     return stimaDaTabella(F1, F2, 5, righeStatiDelMare, statoDelMare,
                           [](double L, double correzione) { return (55 - L) + correzione; });
 }
 
-Stima calcoloct(double F1, double F2, std::string_view testoVelocita)
+Stima calcoloct(double F1, double F2, std::optional<std::size_t> rigaVelocita)
 {
-    return stimaDaTabella(F1, F2, 6.67, righeVelocita, testoVelocita,
+    return stimaDaTabella(F1, F2, 6.67, righeVelocita, rigaVelocita,
                           [](double L, double livelloA1kHz) { return livelloA1kHz - L; });
 }
 

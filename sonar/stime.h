@@ -4,6 +4,8 @@
 #include "errore.h"
 #include "valore.h"
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -40,11 +42,13 @@ struct Riga {
 std::span<const Riga> statiDelMare();
 std::span<const Riga> velocita();
 
-// Noise level from the sea state, falling 5 dB per octave.
-Stima calcolonl(double F1, double F2, std::string_view statoDelMare);
+// Noise level from the sea state (a row of statiDelMare()), falling 5 dB per
+// octave; an empty estimate when no row is chosen.
+Stima calcolonl(double F1, double F2, std::optional<std::size_t> statoDelMare);
 
-// Target source level from its speed, falling 6.67 dB per octave.
-Stima calcoloct(double F1, double F2, std::string_view velocita);
+// Target source level from its speed (a row of velocita()), falling 6.67 dB
+// per octave; an empty estimate when no row is chosen.
+Stima calcoloct(double F1, double F2, std::optional<std::size_t> velocita);
 
 // Directivity index of a plane D × H array, D and H in cm. Never empty.
 Stima calcologuad(double F1, double F2, double D, double H);

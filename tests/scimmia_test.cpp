@@ -236,9 +236,9 @@ protected:
         };
         const double F1 = numero(i, c::F1), F2 = numero(i, c::F2);
         if (nome == c::calcolo) {
-            const sonar::datisonar d =
-                sonar::datidaitesti({testo(i, c::propagazione), testo(i, c::F1), testo(i, c::F2), testo(i, c::d),
-                                     testo(i, c::RC), testo(i, c::SL), testo(i, c::NL), testo(i, c::DI)});
+            const sonar::datisonar d = sonar::datidaitesti(
+                {sonar::rigaConTesto(sonar::propagazioni(), testo(i, c::propagazione)), testo(i, c::F1),
+                 testo(i, c::F2), testo(i, c::d), testo(i, c::RC), testo(i, c::SL), testo(i, c::NL), testo(i, c::DI)});
             try {
                 const sonar::soluzione s = sonar::risolvidistanza(d);
                 atteso = s.valida ? std::to_string(s.R) : R;
@@ -246,10 +246,14 @@ protected:
                 fuoriDominio = true;
             }
         } else if (nome == c::calcoloNL) {
-            stima([&] { return sonar::calcolonl(F1, F2, testo(i, c::statoDelMare)); });
+            stima([&] {
+                return sonar::calcolonl(F1, F2, sonar::rigaConTesto(sonar::statiDelMare(), testo(i, c::statoDelMare)));
+            });
             cambiano = {std::string(c::NL)};
         } else if (nome == c::calcoloSL) {
-            stima([&] { return sonar::calcoloct(F1, F2, testo(i, c::velocita)); });
+            stima([&] {
+                return sonar::calcoloct(F1, F2, sonar::rigaConTesto(sonar::velocita(), testo(i, c::velocita)));
+            });
             cambiano = {std::string(c::SL)};
         } else if (nome == c::calcoloDI) {
             stima([&] { return sonar::calcologuad(F1, F2, numero(i, c::D), numero(i, c::H)); });

@@ -152,7 +152,7 @@ TEST(Modello, DecibelTakesTheNaturalLogarithmThenDividesByLn10)
 
 TEST(Ingressi, WindowTextsBecomeTheInputsOfARangeSolution)
 {
-    const datisonar d = datidaitesti({.propagazione = "Sfer.cil.",
+    const datisonar d = datidaitesti({.propagazione = rigaConTesto(propagazioni(), "Sfer.cil."),
                                       .F1 = "8000",
                                       .F2 = "15000 Hz",
                                       .d = "2",
@@ -168,14 +168,15 @@ TEST(Ingressi, WindowTextsBecomeTheInputsOfARangeSolution)
     EXPECT_EQ(d.SL, 112);
     EXPECT_EQ(d.NL, 26.9);
     EXPECT_EQ(d.DI, 0);
-    EXPECT_EQ(datidaitesti({.propagazione = "Propagazione"}).legge.k, 20) << "any other text is spherical";
+    EXPECT_EQ(datidaitesti({.propagazione = rigaConTesto(propagazioni(), "Propagazione")}).legge.k, 20)
+        << "any other text is spherical";
 }
 
 TEST(Modello, PropagationChoiceListsBothLawsWithTheirCoefficients)
 {
     ASSERT_EQ(propagazioni().size(), 2u);
     for (const Propagazione &p : propagazioni()) {
-        EXPECT_EQ(leggeDiPropagazione(p.testo).k, p.k) << p.testo;
+        EXPECT_EQ(leggeDiPropagazione(rigaConTesto(propagazioni(), p.testo)).k, p.k) << p.testo;
         // Each law's loss is the spreading of its k plus absorption.
         for (const double r : {0.1, 17.999999999999986, 499.9})
             EXPECT_EQ(p.perdita(r, 1.269614312012847), attenuazione(r, p.k, 1.269614312012847)) << p.testo;
@@ -209,7 +210,8 @@ class CoeffPropagazione : public testing::TestWithParam<Propagazione> {};
 
 TEST_P(CoeffPropagazione, ExactTextChoosesTheCoefficient)
 {
-    EXPECT_EQ(leggeDiPropagazione(GetParam().nome).k, GetParam().k) << '"' << GetParam().nome << '"';
+    EXPECT_EQ(leggeDiPropagazione(rigaConTesto(propagazioni(), GetParam().nome)).k, GetParam().k)
+        << '"' << GetParam().nome << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, CoeffPropagazione,

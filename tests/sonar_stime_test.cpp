@@ -34,11 +34,14 @@ class StimaNL : public testing::TestWithParam<Riga> {};
 
 TEST_P(StimaNL, SeaStateRowGivesTheNoiseLevel)
 {
-    EXPECT_EQ(unaDecimale(calcolonl(8000, 15000, GetParam().scelta)), GetParam().esempio);
-    EXPECT_NEAR(livello(calcolonl(1000, 1000, GetParam().scelta)), GetParam().aUnKHz, 1e-12);
+    EXPECT_EQ(unaDecimale(calcolonl(8000, 15000, rigaConTesto(statiDelMare(), GetParam().scelta))), GetParam().esempio);
+    EXPECT_NEAR(livello(calcolonl(1000, 1000, rigaConTesto(statiDelMare(), GetParam().scelta))), GetParam().aUnKHz,
+                1e-12);
     // One octave up is 5 dB lower, one down 5 dB higher.
-    EXPECT_NEAR(livello(calcolonl(500, 8000, GetParam().scelta)), GetParam().aUnKHz - 5, 1e-12);
-    EXPECT_NEAR(livello(calcolonl(500, 500, GetParam().scelta)), GetParam().aUnKHz + 5, 1e-12);
+    EXPECT_NEAR(livello(calcolonl(500, 8000, rigaConTesto(statiDelMare(), GetParam().scelta))), GetParam().aUnKHz - 5,
+                1e-12);
+    EXPECT_NEAR(livello(calcolonl(500, 500, rigaConTesto(statiDelMare(), GetParam().scelta))), GetParam().aUnKHz + 5,
+                1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, StimaNL,
@@ -50,9 +53,10 @@ class StimaSL : public testing::TestWithParam<Riga> {};
 
 TEST_P(StimaSL, SpeedRowGivesTheSourceLevel)
 {
-    EXPECT_EQ(unaDecimale(calcoloct(8000, 15000, GetParam().scelta)), GetParam().esempio);
-    EXPECT_NEAR(livello(calcoloct(1000, 1000, GetParam().scelta)), GetParam().aUnKHz, 1e-12);
-    EXPECT_NEAR(livello(calcoloct(500, 8000, GetParam().scelta)), GetParam().aUnKHz - 6.67, 1e-12);
+    EXPECT_EQ(unaDecimale(calcoloct(8000, 15000, rigaConTesto(velocita(), GetParam().scelta))), GetParam().esempio);
+    EXPECT_NEAR(livello(calcoloct(1000, 1000, rigaConTesto(velocita(), GetParam().scelta))), GetParam().aUnKHz, 1e-12);
+    EXPECT_NEAR(livello(calcoloct(500, 8000, rigaConTesto(velocita(), GetParam().scelta))), GetParam().aUnKHz - 6.67,
+                1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, StimaSL,
@@ -61,36 +65,36 @@ INSTANTIATE_TEST_SUITE_P(Tabella, StimaSL,
 
 TEST(Stime, AtOneKilohertzTheTablesAreExact)
 {
-    EXPECT_EQ(livello(calcolonl(1000, 1000, "SS=0")), 44.2);
-    EXPECT_EQ(livello(calcolonl(1000, 1000, "SS=6")), 70);
-    EXPECT_EQ(livello(calcoloct(1000, 1000, "25 nodi")), 151.4);
+    EXPECT_EQ(livello(calcolonl(1000, 1000, rigaConTesto(statiDelMare(), "SS=0"))), 44.2);
+    EXPECT_EQ(livello(calcolonl(1000, 1000, rigaConTesto(statiDelMare(), "SS=6"))), 70);
+    EXPECT_EQ(livello(calcoloct(1000, 1000, rigaConTesto(velocita(), "25 nodi"))), 151.4);
 }
 
 TEST(Stime, ExampleBandWorkedValues)
 {
-    EXPECT_NEAR(livello(calcolonl(8000, 15000, "SS=0")), 26.933, 5e-4);
-    EXPECT_NEAR(livello(calcoloct(8000, 15000, "10 nodi")), 104.466, 5e-4);
+    EXPECT_NEAR(livello(calcolonl(8000, 15000, rigaConTesto(statiDelMare(), "SS=0"))), 26.933, 5e-4);
+    EXPECT_NEAR(livello(calcoloct(8000, 15000, rigaConTesto(velocita(), "10 nodi"))), 104.466, 5e-4);
     EXPECT_NEAR(livello(calcologuad(8000, 15000, 100, 50)), 25.078, 5e-4);
 }
 
 TEST(Stime, ChoiceTextThatMatchesNoRowGivesEmpty)
 {
     for (const char *testo : {"ss=0", " SS=0", "SS=0 ", "SS=3", "SS=5", "", "Propagazione"}) {
-        const Stima s = calcolonl(8000, 15000, testo);
+        const Stima s = calcolonl(8000, 15000, rigaConTesto(statiDelMare(), testo));
         EXPECT_EQ(s.esito, Stima::Esito::Vuota) << testo;
         EXPECT_EQ(runtime::formatta(s.valore()), "");
     }
     for (const char *testo : {"10 Nodi", "10", "15nodi", ""}) {
-        const Stima s = calcoloct(8000, 15000, testo);
+        const Stima s = calcoloct(8000, 15000, rigaConTesto(velocita(), testo));
         EXPECT_EQ(s.esito, Stima::Esito::Vuota) << testo;
     }
 }
 
 TEST(Stime, ZeroBandEdgeGivesNoResult)
 {
-    EXPECT_TRUE(nessuna(calcolonl(0, 15000, "SS=0")));
-    EXPECT_TRUE(nessuna(calcolonl(8000, 0, "SS=0")));
-    EXPECT_TRUE(nessuna(calcoloct(0, 0, "10 nodi")));
+    EXPECT_TRUE(nessuna(calcolonl(0, 15000, rigaConTesto(statiDelMare(), "SS=0"))));
+    EXPECT_TRUE(nessuna(calcolonl(8000, 0, rigaConTesto(statiDelMare(), "SS=0"))));
+    EXPECT_TRUE(nessuna(calcoloct(0, 0, rigaConTesto(velocita(), "10 nodi"))));
     EXPECT_TRUE(nessuna(calcologuad(0, 15000, 100, 50)));
 }
 
@@ -99,8 +103,8 @@ TEST(Stime, ZeroBandEdgeGivesNoResultEvenBesideAnEdgeBeyondTheDoubleRange)
     // Found by fuzzing: a 400-digit F1 (infinity) with an empty F2 made
     // F1·F2 no number at all, and the estimate failed instead of stopping.
     constexpr double infinito = std::numeric_limits<double>::infinity();
-    EXPECT_TRUE(nessuna(calcolonl(infinito, 0, "SS=0")));
-    EXPECT_TRUE(nessuna(calcoloct(0, -infinito, "10 nodi")));
+    EXPECT_TRUE(nessuna(calcolonl(infinito, 0, rigaConTesto(statiDelMare(), "SS=0"))));
+    EXPECT_TRUE(nessuna(calcoloct(0, -infinito, rigaConTesto(velocita(), "10 nodi"))));
     EXPECT_TRUE(nessuna(calcologuad(infinito, 0, 100, 50)));
     EXPECT_EQ(frequenzacentrale(infinito, 0), 0);
 }
@@ -108,8 +112,10 @@ TEST(Stime, ZeroBandEdgeGivesNoResultEvenBesideAnEdgeBeyondTheDoubleRange)
 TEST(Stime, ExchangedOrNegatedBandEdgesChangeNothing)
 {
     for (auto [F1, F2] : {std::pair{15000.0, 8000.0}, std::pair{-8000.0, -15000.0}}) {
-        EXPECT_EQ(livello(calcolonl(F1, F2, "SS=2")), livello(calcolonl(8000, 15000, "SS=2")));
-        EXPECT_EQ(livello(calcoloct(F1, F2, "20 nodi")), livello(calcoloct(8000, 15000, "20 nodi")));
+        EXPECT_EQ(livello(calcolonl(F1, F2, rigaConTesto(statiDelMare(), "SS=2"))),
+                  livello(calcolonl(8000, 15000, rigaConTesto(statiDelMare(), "SS=2"))));
+        EXPECT_EQ(livello(calcoloct(F1, F2, rigaConTesto(velocita(), "20 nodi"))),
+                  livello(calcoloct(8000, 15000, rigaConTesto(velocita(), "20 nodi"))));
         EXPECT_EQ(livello(calcologuad(F1, F2, 100, 50)), livello(calcologuad(8000, 15000, 100, 50)));
     }
 }
@@ -172,23 +178,25 @@ constexpr double infinito = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, StimeFuoriDominio,
-    testing::Values(FuoriDominio{"NoiseOppositeBand", [] { return calcolonl(-8000, 15000, "SS=0"); },
-                                 Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
-                    FuoriDominio{"NoiseOppositeBandUnknownState", [] { return calcolonl(-8000, 15000, "x"); },
-                                 Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
-                    FuoriDominio{"SourceOppositeBand", [] { return calcoloct(8000, -15000, "10 nodi"); },
-                                 Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
-                    // The centre frequency comes before the zero tests of D and H.
-                    FuoriDominio{"DirectivityOppositeBandZeroD", [] { return calcologuad(-8000, 15000, 0, 50); },
-                                 Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
-                    FuoriDominio{"DirectivityNegativeArea", [] { return calcologuad(8000, 15000, -100, 50); },
-                                 Causa::DimensioniSegniOpposti, Grandezza::IndiceDiDirettivita},
-                    FuoriDominio{"HugeBandEdge", [] { return calcolonl(infinito, 15000, "SS=0"); },
-                                 Causa::FuoriIntervallo, Grandezza::FrequenzaCentrale},
-                    FuoriDominio{"HugeArray", [] { return calcologuad(8000, 15000, 1e308, 1e308); },
-                                 Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita},
-                    FuoriDominio{"TinyBandMakesWavelengthOverflow", [] { return calcologuad(1e-160, 1e-160, 100, 50); },
-                                 Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita}),
+    testing::Values(
+        FuoriDominio{"NoiseOppositeBand", [] { return calcolonl(-8000, 15000, rigaConTesto(statiDelMare(), "SS=0")); },
+                     Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
+        FuoriDominio{"NoiseOppositeBandUnknownState",
+                     [] { return calcolonl(-8000, 15000, rigaConTesto(statiDelMare(), "x")); },
+                     Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
+        FuoriDominio{"SourceOppositeBand", [] { return calcoloct(8000, -15000, rigaConTesto(velocita(), "10 nodi")); },
+                     Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
+        // The centre frequency comes before the zero tests of D and H.
+        FuoriDominio{"DirectivityOppositeBandZeroD", [] { return calcologuad(-8000, 15000, 0, 50); },
+                     Causa::BandaSegniOpposti, Grandezza::FrequenzaCentrale},
+        FuoriDominio{"DirectivityNegativeArea", [] { return calcologuad(8000, 15000, -100, 50); },
+                     Causa::DimensioniSegniOpposti, Grandezza::IndiceDiDirettivita},
+        FuoriDominio{"HugeBandEdge", [] { return calcolonl(infinito, 15000, rigaConTesto(statiDelMare(), "SS=0")); },
+                     Causa::FuoriIntervallo, Grandezza::FrequenzaCentrale},
+        FuoriDominio{"HugeArray", [] { return calcologuad(8000, 15000, 1e308, 1e308); }, Causa::FuoriIntervallo,
+                     Grandezza::IndiceDiDirettivita},
+        FuoriDominio{"TinyBandMakesWavelengthOverflow", [] { return calcologuad(1e-160, 1e-160, 100, 50); },
+                     Causa::FuoriIntervallo, Grandezza::IndiceDiDirettivita}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace

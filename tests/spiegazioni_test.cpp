@@ -146,7 +146,8 @@ TEST_F(Spiegazioni, ReadoutGivesRangeAndLevelUnderTheCursorByTheInverseMapping)
     esempio();
     premi(c::calcolo);
     const grafico::Punto a50km = grafico::mappapunto(50, 100);
-    const auto dati = sonar::datidaitesti({"Sferica", "8000", "15000", "2", "1", "112", "48", "24.5"});
+    const auto dati = sonar::datidaitesti(
+        {sonar::rigaConTesto(sonar::propagazioni(), "Sferica"), "8000", "15000", "2", "1", "112", "48", "24.5"});
     const double TL = sonar::attenuazione(50, 20, sonar::risolvidistanza(dati).grandezze.alfa);
     EXPECT_EQ(*form->suggerimento(a50km.x, a50km.y),
               "Distanza 50.00 km, livello 100.0 dB\nAttenuazione della curva a 50.00 km: " + finestra::decimali(TL, 1) +
@@ -213,8 +214,8 @@ TEST_F(Spiegazioni, CopiedResultsPasteAsRowsThatReadBackAsTheSameNumbers)
     EXPECT_EQ(valori.at("Stato del mare"), "SS=0");
     EXPECT_EQ(valori.at("R"), "30");
     EXPECT_EQ(valori.at("NL stimato"), "26.9");
-    const auto s =
-        sonar::risolvidistanza(sonar::datidaitesti({"Sferica", "8000", "15000", "2", "1", "112", "26.9", "24.5"}));
+    const auto s = sonar::risolvidistanza(sonar::datidaitesti(
+        {sonar::rigaConTesto(sonar::propagazioni(), "Sferica"), "8000", "15000", "2", "1", "112", "26.9", "24.5"}));
     EXPECT_EQ(numeroEsatto(valori.at("FOM")), s.FOM);
     EXPECT_EQ(numeroEsatto(valori.at("f")), s.grandezze.f);
     EXPECT_EQ(numeroEsatto(valori.at("alfa")), s.grandezze.alfa);
@@ -305,7 +306,8 @@ TEST_F(Spiegazioni, ExtremeInputsGiveExplanationsEveryLineOfWhichFitsTheScreen)
     EXPECT_FALSE(contiene(spiegazione(c::stimaDI), "0.0000 m")) << spiegazione(c::stimaDI);
 
     // A FOM a hair below zero is read as such, never "-0.0".
-    sonar::datisonar dati = sonar::datidaitesti({"Sferica", "8000", "15000", "2", "1", "112", "48", "24.5"});
+    sonar::datisonar dati = sonar::datidaitesti(
+        {sonar::rigaConTesto(sonar::propagazioni(), "Sferica"), "8000", "15000", "2", "1", "112", "48", "24.5"});
     finestra::UltimaSoluzione ultima{dati, sonar::risolvidistanza(dati), {}};
     ultima.soluzione.FOM = -1e-9;
     const auto lettura = finestra::letturaGrafico(500, 4980, &ultima);

@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -95,6 +96,15 @@ void Form16::descriviGrafico(const sonar::soluzione *s)
 
 double Form16::numero(controlli::Nome casella) const { return runtime::testoanumero(Text(casella)); }
 
+std::optional<std::size_t> Form16::rigaScelta(controlli::Nome scelta) const
+{
+    // The choice's list is its table's texts in order: the row is the item
+    // whose text is exactly the one shown, typed or chosen.
+    const auto *lista = qobject_cast<const QComboBox *>(controllo(scelta));
+    const int riga = lista ? lista->findText(lista->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    return riga < 0 ? std::nullopt : std::optional<std::size_t>(riga);
+}
+
 void Form16::calcolaDistanza()
 {
     tela().cancella();
@@ -104,8 +114,9 @@ void Form16::calcolaDistanza()
     std::map<c::Nome, std::string> testi;
     for (const c::Nome nome : c::ingressiDellaDistanza)
         testi[nome] = Text(nome);
-    const sonar::datisonar dati = sonar::datidaitesti({testi[c::propagazione], testi[c::F1], testi[c::F2], testi[c::d],
-                                                       testi[c::RC], testi[c::SL], testi[c::NL], testi[c::DI]});
+    const sonar::datisonar dati =
+        sonar::datidaitesti({rigaScelta(c::propagazione), testi[c::F1], testi[c::F2], testi[c::d], testi[c::RC],
+                             testi[c::SL], testi[c::NL], testi[c::DI]});
 
     sonar::soluzione s;
     try {
@@ -142,7 +153,7 @@ void Form16::azzera()
 void Form16::stima(const Stimatore &stimatore)
 {
     const LetturaDelleCaselle lettura{[this](controlli::Nome nome) { return numero(nome); },
-                                      [this](controlli::Nome nome) { return Text(nome); }};
+                                      [this](controlli::Nome nome) { return rigaScelta(nome); }};
     sonar::Stima s;
     try {
         s = stimatore.calcola(lettura);

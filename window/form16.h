@@ -71,6 +71,9 @@ private:
     // (null), or a solution.
     void descriviGrafico(const sonar::soluzione *s);
     double numero(controlli::Nome casella) const;
+    // The row of its list that a choice shows; none for a text typed that
+    // no row has.
+    std::optional<std::size_t> rigaScelta(controlli::Nome scelta) const;
     // Sets the tooltip and accessible description of a result.
     void spiega(controlli::Nome controllo, const std::string &testo);
     std::string descrizioneDiBase(controlli::Nome controllo) const;

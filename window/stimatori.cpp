@@ -14,13 +14,13 @@ namespace c = controlli;
 const std::array<Stimatore, 3> tabella{{
     {c::calcoloNL, c::stimaNL, c::NL, true,
      [](const LetturaDelleCaselle &l) {
-         return sonar::calcolonl(l.numero(c::F1), l.numero(c::F2), l.testo(c::statoDelMare));
+         return sonar::calcolonl(l.numero(c::F1), l.numero(c::F2), l.riga(c::statoDelMare));
      },
      [](const sonar::Stima &s) { return "Termine di frequenza L = " + misura(s.L, 2) + " dB (5 dB per ottava)"; },
      "NL stimato"},
     {c::calcoloSL, c::stimaSL, c::SL, false,
      [](const LetturaDelleCaselle &l) {
-         return sonar::calcoloct(l.numero(c::F1), l.numero(c::F2), l.testo(c::velocita));
+         return sonar::calcoloct(l.numero(c::F1), l.numero(c::F2), l.riga(c::velocita));
      },
      [](const sonar::Stima &s) { return "Termine di frequenza L = " + misura(s.L, 2) + " dB (6.67 dB per ottava)"; },
      "SL stimato"},

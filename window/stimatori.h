@@ -4,17 +4,19 @@
 #include "controlli.h"
 #include "stime.h"
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
 namespace finestra {
 
 // What an estimator reads from the window: a box's number (an empty box is
-// 0) and a box's or a choice's text.
+// 0) and the row a choice's text names in its list (none for any other text).
 struct LetturaDelleCaselle {
     std::function<double(controlli::Nome)> numero;
-    std::function<std::string(controlli::Nome)> testo;
+    std::function<std::optional<std::size_t>(controlli::Nome)> riga;
 };
 
 // One estimator panel: its button, its result label, the main panel's box it
