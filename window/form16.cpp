@@ -425,8 +425,8 @@ std::string Form16::risultatiTabulati() const
 
 std::string Form16::etichetta(controlli::Nome campo) const
 {
-    // A field is called by its accessible name, its caption's words.
-    return controllo(campo)->accessibleName().toStdString();
+    // A field is called by its caption's words.
+    return nomeDi(campo);
 }
 
 void Form16::copiaRisultati() const

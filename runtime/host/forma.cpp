@@ -497,6 +497,15 @@ QPoint Forma::puntoGlobale(double x, double y) const
     return superficie_->mapToGlobal(QPointF(x * s, y * s)).toPoint();
 }
 
+std::string Forma::nomeDi(std::string_view nome) const
+{
+    QWidget *w = richiedi(nome);
+    for (const QLabel *etichetta : superficie_->findChildren<QLabel *>())
+        if (etichetta->buddy() == w)
+            return etichetta->text().toStdString();
+    return w->accessibleName().toStdString();
+}
+
 QImage Forma::immagine(QRect twip, std::span<const std::string_view> controlliMostrati) const
 {
     const QRect pixel = inPixel(twip);

@@ -36,6 +36,9 @@ public:
 
     // The control of that name (and index, for a member of a control array).
     QWidget *controllo(std::string_view nome, int indice = -1) const;
+    // What a control is called: the text of the label that captions it (its
+    // buddy, as a screen reader names it), else its accessible name.
+    std::string nomeDi(std::string_view nome) const;
     // Its row in the form's description: place, size, look, what a screen
     // reader gets.
     const Controllo *riga(std::string_view nome, int indice = -1) const;
