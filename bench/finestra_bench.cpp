@@ -56,13 +56,10 @@ long memoriaResidente()
     return -1;
 }
 
-// The child: the program's start, up to the end of its first paint; then its
-// resident memory on stdout.
-int figlio(int argc, char **argv)
+// Shows a child's window maximized and ends at its first paint; then writes
+// its resident memory on stdout.
+int mostraFinoAlPrimoDisegno(QWidget &finestra)
 {
-    QApplication applicazione(argc, argv);
-    runtime::installaAccessibilita();
-    finestra::Form16 form;
     struct Primo : QObject {
         bool eventFilter(QObject *, QEvent *e) override
         {
@@ -71,12 +68,21 @@ int figlio(int argc, char **argv)
             return false;
         }
     } primo;
-    form.installEventFilter(&primo);
-    form.showMaximized();
+    finestra.installEventFilter(&primo);
+    finestra.showMaximized();
     QApplication::exec();
     std::printf("%ld\n", memoriaResidente());
     std::fflush(stdout);
     return 0;
+}
+
+// The child: the program's start, up to the end of its first paint.
+int figlio(int argc, char **argv)
+{
+    QApplication applicazione(argc, argv);
+    runtime::installaAccessibilita();
+    finestra::Form16 form;
+    return mostraFinoAlPrimoDisegno(form);
 }
 
 // The floor: a bare Qt Widgets window with as many widgets of the same
@@ -108,20 +114,7 @@ int pavimento(int argc, char **argv)
         }
         w->setGeometry(c.left / 15, c.top / 15, c.width / 15, c.height / 15);
     }
-    struct Primo : QObject {
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint)
-                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-            return false;
-        }
-    } primo;
-    finestra.installEventFilter(&primo);
-    finestra.showMaximized();
-    QApplication::exec();
-    std::printf("%ld\n", memoriaResidente());
-    std::fflush(stdout);
-    return 0;
+    return mostraFinoAlPrimoDisegno(finestra);
 }
 
 const char *seStesso = nullptr;
