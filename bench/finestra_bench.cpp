@@ -194,7 +194,7 @@ void ClickFinoAllaFinestraDipinta(benchmark::State &stato)
         form.render(&immagine);
         benchmark::DoNotOptimize(immagine.constBits());
     }
-    if (form.Caption(c::R) != "17")
+    if (didascaliaDi(form, c::R) != "17")
         stato.SkipWithError("the example did not give 17");
 }
 BENCHMARK(ClickFinoAllaFinestraDipinta)

@@ -122,7 +122,7 @@ TEST_F(Accessibilita, ChoicesReportTheirValueAndPropagationsCaptionIsNeverShown)
     EXPECT_EQ(testo(interfaccia(c::propagazione), QAccessible::Value), "Propagazione");
     EXPECT_EQ(testo(interfaccia(c::statoDelMare), QAccessible::Value), "SS=0");
     EXPECT_EQ(testo(interfaccia(c::velocita), QAccessible::Value), "10 nodi");
-    form->setText(c::statoDelMare, "SS=4");
+    form->scrivi(c::statoDelMare, "SS=4");
     EXPECT_EQ(testo(interfaccia(c::statoDelMare), QAccessible::Value), "SS=4");
     const auto relazioni = interfaccia(c::propagazione)->relations(QAccessible::Label);
     ASSERT_EQ(relazioni.size(), 1);
@@ -205,7 +205,7 @@ TEST_F(Accessibilita, ChartSaysWhatItShowsAfterEachSolution)
         return e.tipo == QAccessible::DescriptionChanged && e.oggetto == grafico()->object();
     }));
 
-    form->setText(c::SL, "0");
+    form->scrivi(c::SL, "0");
     premi(c::calcolo);
     EXPECT_TRUE(contiene(descrizione(), "non raggiunge la FOM entro 500 km")) << descrizione();
 
@@ -213,7 +213,7 @@ TEST_F(Accessibilita, ChartSaysWhatItShowsAfterEachSolution)
     EXPECT_TRUE(contiene(descrizione(), "cerchio rosso nell'origine")) << descrizione();
 
     esempio();
-    form->setText(c::d, "-2"); // outside the model's domain: the background alone
+    form->scrivi(c::d, "-2"); // outside the model's domain: the background alone
     premi(c::calcolo);
     EXPECT_TRUE(contiene(descrizione(), "Solo la griglia: nessuna soluzione")) << descrizione();
 }

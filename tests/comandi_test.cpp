@@ -35,9 +35,9 @@ protected:
     {
         std::map<std::string, std::string> t;
         for (const c::Nome n : c::caselle)
-            t[std::string(n)] = form->Text(n);
+            t[std::string(n)] = testoDi(*form, n);
         for (const c::Nome n : c::scelte)
-            t[std::string(n)] = form->Text(n);
+            t[std::string(n)] = testoDi(*form, n);
         return t;
     }
 
@@ -269,7 +269,7 @@ TEST_F(Comandi, PastedOrWrittenTextIsNotFilteredAndChoicesAreFree)
 TEST_F(Comandi, APastedMegabyteKeepsItsFirst32767CharactersInEveryBoxAndChoice)
 {
     QApplication::clipboard()->setText(QString(1 << 20, u'7'));
-    for (const c::Nome nome : {c::F1, c::RC, c::H, c::propagazione, c::statoDelMare}) {
+    for (const c::Nome nome : std::initializer_list<c::Nome>{c::F1, c::RC, c::H, c::propagazione, c::statoDelMare}) {
         QWidget *w = form->controllo(nome);
         auto *c = qobject_cast<QLineEdit *>(w);
         if (!c)

@@ -33,6 +33,19 @@ namespace c = finestra::controlli;
 
 using G = grafico::Geometria;
 
+// A role's kind decides what may be done with it: a box has a text to read
+// and write, a label a caption; the one in place of the other does not compile.
+template <typename Forma, typename Ruolo>
+concept HaTesto = requires(const Forma &f, Ruolo r) { f.testo(r); };
+template <typename Forma, typename Ruolo>
+concept HaDidascalia = requires(const Forma &f, Ruolo r) { f.didascalia(r); };
+static_assert(HaTesto<finestra::Form16, finestra::controlli::Casella>);
+static_assert(HaTesto<finestra::Form16, finestra::controlli::Scelta>);
+static_assert(!HaTesto<finestra::Form16, finestra::controlli::Etichetta>, "R is a label: it has no text");
+static_assert(!HaTesto<finestra::Form16, finestra::controlli::Pulsante>);
+static_assert(HaDidascalia<finestra::Form16, finestra::controlli::Etichetta>);
+static_assert(!HaDidascalia<finestra::Form16, finestra::controlli::Casella>);
+
 namespace {
 
 const QRgb bluScuro = qRgb(0, 0, 0xC0);
@@ -132,15 +145,15 @@ TEST_F(Finestra, EveryCaptionIsShownExactlyWithItsBlanks)
     EXPECT_EQ(form->windowTitle(), "SONAR PASSIVO-simulatore di variabilii-");
     for (const auto &c : finestra::layoutForm16().controlli) {
         if (c.tipo == runtime::TipoControllo::Label || c.tipo == runtime::TipoControllo::CommandButton) {
-            EXPECT_EQ(form->Caption(c.nome, c.indice), c.testo) << c.nome;
+            EXPECT_EQ(didascaliaDi(*form, c.nome, c.indice), c.testo) << c.nome;
         }
     }
-    EXPECT_EQ(form->Caption(c::didascaliaR), "Soluzione numerico iterativa  R (Km) =");
-    EXPECT_EQ(form->Caption(c::scalaZero), "0 dB            0");
-    EXPECT_EQ(form->Caption(c::scala100km), "100  Km");
-    EXPECT_EQ(form->Caption(c::calcoloNL), "Calcolo ");
-    EXPECT_EQ(form->Caption(c::didascaliaH), "H  cm.");
-    const std::string esempio = form->Caption(c::esempioDiCalcolo);
+    EXPECT_EQ(didascaliaDi(*form, c::didascaliaR), "Soluzione numerico iterativa  R (Km) =");
+    EXPECT_EQ(didascaliaDi(*form, c::scalaZero), "0 dB            0");
+    EXPECT_EQ(didascaliaDi(*form, c::scala100km), "100  Km");
+    EXPECT_EQ(didascaliaDi(*form, c::calcoloNL), "Calcolo ");
+    EXPECT_EQ(didascaliaDi(*form, c::didascaliaH), "H  cm.");
+    const std::string esempio = didascaliaDi(*form, c::esempioDiCalcolo);
     EXPECT_EQ(esempio.size(), 458u);
     EXPECT_EQ(esempio.substr(0, 30), "Esempio di calcolo:          F");
     EXPECT_EQ(esempio.substr(esempio.size() - 23), "Si calcola: R = 26 Km  ");
@@ -151,12 +164,12 @@ TEST_F(Finestra, EveryCaptionIsShownExactlyWithItsBlanks)
 TEST_F(Finestra, StartsEmptyWithTheThreeChoicesAndFocusInF1)
 {
     for (const c::Nome casella : {c::F1, c::F2, c::SL, c::NL, c::DI, c::RC, c::d, c::D, c::H})
-        EXPECT_EQ(form->Text(casella), "") << casella;
+        EXPECT_EQ(testoDi(*form, casella), "") << casella;
     for (const c::Nome risultato : {c::R, c::stimaSL, c::stimaNL, c::stimaDI})
-        EXPECT_EQ(form->Caption(risultato), "") << risultato;
-    EXPECT_EQ(form->Text(c::propagazione), "Propagazione");
-    EXPECT_EQ(form->Text(c::statoDelMare), "SS=0");
-    EXPECT_EQ(form->Text(c::velocita), "10 nodi");
+        EXPECT_EQ(didascaliaDi(*form, risultato), "") << risultato;
+    EXPECT_EQ(testoDi(*form, c::propagazione), "Propagazione");
+    EXPECT_EQ(testoDi(*form, c::statoDelMare), "SS=0");
+    EXPECT_EQ(testoDi(*form, c::velocita), "10 nodi");
     auto *combo2 = widget<QComboBox>(c::statoDelMare);
     QStringList voci;
     for (int i = 0; i < combo2->count(); ++i)
@@ -273,11 +286,11 @@ TEST_F(Finestra, DrawingIsPixelIdenticalInLogicalPixelsFromStartThroughSolutions
     drawingMatchesTheCanvas(*form, "at the first paint");
     const auto esempio = [this](const char *propagazione, const char *SL) {
         scriviEsempio(*form, propagazione);
-        form->setText(c::SL, SL);
+        form->scrivi(c::SL, SL);
         form->calcolaDistanza();
     };
     esempio("Sferica", "112");
-    ASSERT_EQ(form->Caption(c::R), "17");
+    ASSERT_EQ(didascaliaDi(*form, c::R), "17");
     drawingMatchesTheCanvas(*form, "after one solution");
     esempio("Sfer.cil.", "112");
     esempio("Sferica", "150");

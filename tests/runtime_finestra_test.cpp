@@ -136,18 +136,15 @@ TEST_F(FormaProva, ControlsAreFoundByNameAndPlacedInTwips)
     EXPECT_EQ(forma->size(), QSize(312, 213)) << "restored client area of 4680 x 3192 twips";
 }
 
-TEST_F(FormaProva, TextsAndCaptionsAreReadAndWrittenByName)
+TEST_F(FormaProva, TextsAndCaptionsAreTheTablesAndCaptionsGrowAsWritten)
 {
-    EXPECT_EQ(forma->Text("Casella2"), "iniziale");
-    forma->setText("Casella1", "8000 è");
-    EXPECT_EQ(widget<QLineEdit>("Casella1")->text(), QString::fromUtf8("8000 è"));
-    EXPECT_EQ(forma->Text("Casella1"), "8000 è");
-    EXPECT_EQ(forma->Caption("Pulsante1"), "Via");
-    EXPECT_EQ(forma->Caption("Etichetta2"), "uno  due   tre") << "runs of blanks are kept";
+    EXPECT_EQ(widget<QLineEdit>("Casella2")->text(), "iniziale");
+    EXPECT_EQ(widget<QPushButton>("Pulsante1")->text(), "Via");
+    EXPECT_EQ(widget<QLabel>("Etichetta2")->text(), "uno  due   tre") << "runs of blanks are kept";
 
     // An auto-sized label grows to its caption and keeps its top-left corner.
     const QRect prima = widget<QLabel>("Etichetta1")->geometry();
-    forma->setCaption("Etichetta1", "un testo molto più lungo");
+    forma->scriviDidascalia(widget<QLabel>("Etichetta1"), "un testo molto più lungo");
     const QRect dopo = widget<QLabel>("Etichetta1")->geometry();
     EXPECT_EQ(dopo.topLeft(), prima.topLeft());
     EXPECT_GE(dopo.width(), widget<QLabel>("Etichetta1")->fontMetrics().horizontalAdvance("un testo molto più lungo"));
@@ -156,7 +153,7 @@ TEST_F(FormaProva, TextsAndCaptionsAreReadAndWrittenByName)
 TEST_F(FormaProva, ComboKeepsItsListAndTheTextAsTyped)
 {
     auto *combo = widget<QComboBox>("Scelta1");
-    EXPECT_EQ(forma->Text("Scelta1"), "Scegli");
+    EXPECT_EQ(combo->currentText(), "Scegli");
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), "Uno");
     EXPECT_EQ(combo->itemText(1), "Due");
@@ -165,7 +162,7 @@ TEST_F(FormaProva, ComboKeepsItsListAndTheTextAsTyped)
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), "uno");
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(forma->Text("Scelta1"), "uno") << "not completed to, nor replaced by, the item 'Uno'";
+    EXPECT_EQ(combo->currentText(), "uno") << "not completed to, nor replaced by, the item 'Uno'";
     EXPECT_EQ(combo->count(), 2) << "typed text is never added to the list";
 }
 

@@ -360,9 +360,10 @@ TEST_F(Salvataggio, ThePdfHasTheChartsTextAndLooksLikeTheWindowsChart)
     const QString letto = QString::fromUtf8(testo.readAllStandardOutput()).simplified();
     for (const c::Nome nome : c::didascalieDelGrafico)
         for (const QString &parola :
-             QString::fromStdString(form->Caption(nome)).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_TRUE(letto.contains(parola)) << "\"" << parola.toStdString() << "\" of \"" << form->Caption(nome)
-                                                << "\" is not in the PDF's text: " << letto.toStdString();
+             QString::fromStdString(didascaliaDi(*form, nome)).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_TRUE(letto.contains(parola))
+                << "\"" << parola.toStdString() << "\" of \"" << didascaliaDi(*form, nome)
+                << "\" is not in the PDF's text: " << letto.toStdString();
 
     // Rendered at 96 DPI without smoothing, the page has the window's
     // chart: its size, and the curve, the FOM line, the marker and the grid

@@ -5,6 +5,7 @@
 #include "controlli.h"
 #include "conversioni.h"
 #include "form16.h"
+#include "form16_di_prova.h"
 #include "ingressi.h"
 #include "registro.h"
 #include "risolutore.h"
@@ -61,9 +62,9 @@ protected:
     {
         Ingressi i;
         for (const Nome n : c::caselle)
-            i[std::string(n)] = form->Text(n);
+            i[std::string(n)] = testoDi(*form, n);
         for (const Nome n : c::scelte)
-            i[std::string(n)] = form->Text(n);
+            i[std::string(n)] = testoDi(*form, n);
         return i;
     }
 
@@ -142,9 +143,9 @@ protected:
             {Qt::Key_7, {}, "7"},
         };
         const Tasto &t = uno(tasti);
-        const std::string prima = form->Text(nome);
+        const std::string prima = testoDi(*form, nome);
         QTest::sendKeyEvent(QTest::Click, casella, t.tasto, QString::fromUtf8(t.testo), t.mod);
-        const std::string dopo = form->Text(nome);
+        const std::string dopo = testoDi(*form, nome);
         const bool ammesso = std::string_view("-+.0123456789").find(t.testo) != std::string_view::npos;
         if (*t.testo && t.testo[0] != '\b' && !ammesso) {
             EXPECT_EQ(dopo, prima) << nome << " took a discarded key";
@@ -220,7 +221,7 @@ protected:
     {
         const Nome nome = uno(c::pulsanti);
         const Ingressi i = ingressi();
-        const std::string R = form->Caption(c::R);
+        const std::string R = didascaliaDi(*form, c::R);
         const std::size_t messaggi = registro->messaggi.size();
         bool fuoriDominio = false;
         std::optional<std::string> atteso; // what the result controls must then hold
@@ -268,13 +269,13 @@ protected:
         EXPECT_EQ(registro->messaggi.size(), messaggi + (fuoriDominio ? 1 : 0))
             << nome << ": a message exactly when the computation leaves its domain";
         if (nome == c::calcolo) {
-            EXPECT_EQ(form->Caption(c::R), fuoriDominio ? R : *atteso);
+            EXPECT_EQ(didascaliaDi(*form, c::R), fuoriDominio ? R : *atteso);
         } else if (nome == c::reset) {
             for (const auto &casella : cambiano)
-                EXPECT_EQ(form->Text(casella), "") << casella;
-            EXPECT_EQ(form->Caption(c::R), "");
+                EXPECT_EQ(testoDi(*form, casella), "") << casella;
+            EXPECT_EQ(didascaliaDi(*form, c::R), "");
         } else if (atteso) {
-            EXPECT_EQ(form->Text(*cambiano.begin()), *atteso) << nome;
+            EXPECT_EQ(testoDi(*form, *cambiano.begin()), *atteso) << nome;
         }
         return cambiano;
     }
@@ -283,10 +284,10 @@ protected:
     {
         static const std::regex intero(R"(\d+)");
         static const std::regex unaDecimale(R"(-?([1-9]\d*)?\.[1-9]?)");
-        const std::string R = form->Caption(c::R);
+        const std::string R = didascaliaDi(*form, c::R);
         EXPECT_TRUE(R.empty() || std::regex_match(R, intero)) << '"' << R << '"';
         for (const Nome stima : {c::stimaSL, c::stimaNL, c::stimaDI}) {
-            const std::string t = form->Caption(stima);
+            const std::string t = didascaliaDi(*form, stima);
             EXPECT_TRUE(t.empty() || std::regex_match(t, unaDecimale)) << stima << " \"" << t << '"';
         }
     }

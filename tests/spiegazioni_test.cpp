@@ -261,7 +261,7 @@ TEST_F(Spiegazioni, CopiedResultsGiveTheInputsTheResultCameFromAndNoResultWithou
         for (const char *risultato : {"R", "FOM", "f", "B", "Distanza trovata", "Nota"})
             EXPECT_EQ(valori.count(risultato), 0u)
                 << risultato << " copied with " << caso.casella << " = " << caso.testo;
-        EXPECT_EQ(valori.at(form->nomeDi(caso.casella)), caso.testo);
+        EXPECT_EQ(valori.at(form->nomeDi(form->controllo(caso.casella))), caso.testo);
     }
 }
 

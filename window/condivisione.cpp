@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -52,7 +53,13 @@ void Form16::apriMenu(double x, double y, bool daTastiera)
     menu->exec(dove);
 }
 
-QImage Form16::immagineGrafico() const { return immagine(areaDelGrafico, controlli::didascalieDelGrafico); }
+QImage Form16::immagineGrafico() const
+{
+    std::vector<QWidget *> didascalie;
+    for (const controlli::Etichetta didascalia : controlli::didascalieDelGrafico)
+        didascalie.push_back(widget(didascalia));
+    return immagine(areaDelGrafico, didascalie);
+}
 
 void Form16::copiaGrafico() const { QGuiApplication::clipboard()->setImage(immagineGrafico()); }
 
@@ -106,14 +113,14 @@ void Form16::disegnaGraficoVettoriale(QPainter &p) const
     // The captions are as tall as on the form: a point is 20 twips, and one
     // unit of the device a twip, whatever resolution the device declares.
     const double scalaDeiPunti = 1440.0 / p.device()->logicalDpiY();
-    for (const controlli::Nome nome : controlli::didascalieDelGrafico) {
-        QWidget *w = controllo(nome);
-        const runtime::Controllo *r = riga(nome);
-        if (!w || !r)
+    for (const controlli::Etichetta didascalia : controlli::didascalieDelGrafico) {
+        const QLabel *w = widget(didascalia);
+        const runtime::Controllo *r = riga(w);
+        if (!r)
             continue;
         // Broken into lines where the window breaks them: the device's own
         // metrics would break them elsewhere.
-        const QString testo = QString::fromStdString(Caption(nome));
+        const QString testo = w->text();
         QTextLayout disposizione(testo, w->font());
         QTextOption opzioni;
         opzioni.setWrapMode(QTextOption::WordWrap);
@@ -165,7 +172,7 @@ QByteArray Form16::graficoComeFile(Formato formato) const
         p.end();
         // The generator names the first face only; a viewer without it falls
         // back as the window does, to Liberation Sans, then any sans-serif.
-        const QFont font = controllo(controlli::titoloGrafico)->font();
+        const QFont font = widget(controlli::titoloGrafico)->font();
         QStringList facce;
         for (const QString &faccia : font.families())
             facce << QLatin1Char('\'') + faccia + QLatin1Char('\'');
@@ -220,24 +227,26 @@ std::string Form16::risultatiTabulati() const
     // A range solution is copied with the inputs it was computed from, not
     // with what the boxes hold since.
     const UltimaSoluzione *soluzione = ultima_ && ultima_->soluzione.valida ? &*ultima_ : nullptr;
-    const auto ingresso = [&](c::Nome nome) {
+    const auto ingresso = [&](auto campo) {
         if (soluzione)
-            if (const auto t = soluzione->testi.find(nome); t != soluzione->testi.end())
+            if (const auto t = soluzione->testi.find(campo); t != soluzione->testi.end())
                 return t->second;
-        return Text(nome);
+        return testo(campo);
     };
     std::vector<RigaCopiata> righe = {{"Grandezza", "Valore", "Unità"}};
-    const std::pair<controlli::Nome, const char *> ingressi[] = {{c::F1, "Hz"}, {c::F2, "Hz"}, {c::SL, "dB"},
-                                                                 {c::NL, "dB"}, {c::DI, "dB"}, {c::d, ""},
-                                                                 {c::RC, "s"},  {c::D, "cm"},  {c::H, "cm"}};
-    for (const auto &[nome, unita] : ingressi)
-        righe.push_back({etichetta(nome), ingresso(nome), unita});
-    for (const controlli::Nome scelta : c::scelte)
-        righe.push_back({etichetta(scelta), ingresso(scelta), ""});
+    const std::pair<controlli::Casella, const char *> ingressi[] = {{c::F1, "Hz"}, {c::F2, "Hz"}, {c::SL, "dB"},
+                                                                    {c::NL, "dB"}, {c::DI, "dB"}, {c::d, ""},
+                                                                    {c::RC, "s"},  {c::D, "cm"},  {c::H, "cm"}};
+    // A field is called by its caption's words.
+    for (const auto &[casella, unita] : ingressi)
+        righe.push_back({nomeDi(widget(casella)), ingresso(casella), unita});
+    for (const controlli::Scelta scelta : c::scelte)
+        righe.push_back({nomeDi(widget(scelta)), ingresso(scelta), ""});
     if (soluzione) {
-        righe.push_back({"R", Caption(c::R), "km"});
-        const bool cambiati = std::any_of(soluzione->testi.begin(), soluzione->testi.end(),
-                                          [this](const auto &t) { return Text(t.first) != t.second; });
+        righe.push_back({"R", didascalia(c::R), "km"});
+        bool cambiati = testo(c::propagazione) != soluzione->testi.at(c::propagazione);
+        for (const controlli::Casella casella : c::caselleDellaDistanza)
+            cambiati = cambiati || testo(casella) != soluzione->testi.at(casella);
         if (cambiati)
             righe.push_back({"Nota",
                              "i dati nelle caselle sono cambiati dopo il calcolo di R; qui sopra quelli "
@@ -245,17 +254,11 @@ std::string Form16::risultatiTabulati() const
                              ""});
     }
     for (const Stimatore &stimatore : stimatori())
-        righe.push_back({stimatore.rigaCopiata, Caption(stimatore.risultato), "dB"});
+        righe.push_back({stimatore.rigaCopiata, didascalia(stimatore.risultato), "dB"});
     if (soluzione)
         for (RigaCopiata &r : righeDistanza(*soluzione))
             righe.push_back(std::move(r));
     return tabulato(righe);
-}
-
-std::string Form16::etichetta(controlli::Nome campo) const
-{
-    // A field is called by its caption's words.
-    return nomeDi(campo);
 }
 
 void Form16::copiaRisultati() const

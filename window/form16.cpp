@@ -17,12 +17,16 @@
 
 #include <QComboBox>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 
 namespace finestra {
 
@@ -38,6 +42,14 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     : runtime::Forma(layoutForm16(), genitore)
     , segnalazione_(std::move(segnalazione))
 {
+    // Every role's widget, once; a role of the wrong kind stops here.
+    controlli::ogniRuolo([this](auto ruolo) {
+        QWidget *w = controllo(ruolo.nome);
+        using Widget = std::remove_pointer_t<decltype(widget(ruolo))>;
+        if (!qobject_cast<Widget *>(w))
+            qFatal("%.*s is not the kind of control its role says", int(ruolo.nome.size()), ruolo.nome.data());
+        ruoli_[ruolo.nome.data()] = w;
+    });
     QIcon icona;
     for (const int lato : {16, 32, 48, 64, 128})
         icona.addPixmap(QPixmap::fromImage(sottomarino::icona(lato)));
@@ -58,8 +70,39 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     copia->setContext(Qt::WindowShortcut);
     connect(copia, &QShortcut::activated, this, [this] { copiaRisultati(); });
     // Every box has the same key filter.
-    for (const controlli::Nome casella : controlli::caselle)
+    for (const controlli::Casella casella : controlli::caselle)
         alTasto(casella, filtrotasti);
+}
+
+QWidget *Form16::risolvi(controlli::Nome nome) const
+{
+    if (const auto trovato = ruoli_.find(nome.data()); trovato != ruoli_.end())
+        return trovato->second;
+    // A role made elsewhere with the same name (a copy keeps the address).
+    return controllo(nome);
+}
+
+std::string Form16::testo(controlli::Casella casella) const { return widget(casella)->text().toStdString(); }
+
+std::string Form16::testo(controlli::Scelta scelta) const { return widget(scelta)->currentText().toStdString(); }
+
+std::string Form16::didascalia(controlli::Etichetta etichetta) const { return widget(etichetta)->text().toStdString(); }
+
+std::string Form16::didascalia(controlli::Pulsante pulsante) const { return widget(pulsante)->text().toStdString(); }
+
+void Form16::scrivi(controlli::Casella casella, std::string_view testo)
+{
+    widget(casella)->setText(QString::fromUtf8(testo.data(), qsizetype(testo.size())));
+}
+
+void Form16::scrivi(controlli::Scelta scelta, std::string_view testo)
+{
+    widget(scelta)->setEditText(QString::fromUtf8(testo.data(), qsizetype(testo.size())));
+}
+
+void Form16::scrivi(controlli::Etichetta etichetta, std::string_view testo)
+{
+    scriviDidascalia(widget(etichetta), testo);
 }
 
 void Form16::disegnaSfondo() { grafico::disegnasfondo(tela()); }
@@ -67,17 +110,17 @@ void Form16::disegnaSfondo() { grafico::disegnasfondo(tela()); }
 void Form16::descriviGrafico(const sonar::soluzione *s)
 {
     // The chart is named after its title on the form.
-    descriviDisegno(grigliaDelGrafico, Caption(controlli::titoloGrafico), descrizioneGrafico(s));
+    descriviDisegno(grigliaDelGrafico, didascalia(controlli::titoloGrafico), descrizioneGrafico(s));
 }
 
-double Form16::numero(controlli::Nome casella) const { return runtime::testoanumero(Text(casella)); }
+double Form16::numero(controlli::Casella casella) const { return runtime::testoanumero(testo(casella)); }
 
-std::optional<std::size_t> Form16::rigaScelta(controlli::Nome scelta) const
+std::optional<std::size_t> Form16::rigaScelta(controlli::Scelta scelta) const
 {
     // The choice's list is its table's texts in order: the row is the item
     // whose text is exactly the one shown, typed or chosen.
-    const auto *lista = qobject_cast<const QComboBox *>(controllo(scelta));
-    const int riga = lista ? lista->findText(lista->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    const QComboBox *lista = widget(scelta);
+    const int riga = lista->findText(lista->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     return riga < 0 ? std::nullopt : std::optional<std::size_t>(riga);
 }
 
@@ -88,8 +131,9 @@ void Form16::calcolaDistanza()
 
     namespace c = controlli;
     std::map<c::Nome, std::string> testi;
-    for (const c::Nome nome : c::ingressiDellaDistanza)
-        testi[nome] = Text(nome);
+    for (const c::Casella casella : c::caselleDellaDistanza)
+        testi[casella] = testo(casella);
+    testi[c::propagazione] = testo(c::propagazione);
     const sonar::datisonar dati =
         sonar::datidaitesti({rigaScelta(c::propagazione), testi[c::F1], testi[c::F2], testi[c::d], testi[c::RC],
                              testi[c::SL], testi[c::NL], testi[c::DI]});
@@ -107,7 +151,7 @@ void Form16::calcolaDistanza()
     }
     grafico::disegnacurve(tela(), dati, s);
     if (s.valida)
-        setCaption(c::R, runtime::testointero(s.R));
+        scrivi(c::R, runtime::testointero(s.R));
     grafico::disegnamarcatore(tela(), s);
     ultima_ = UltimaSoluzione{dati, s, std::move(testi)};
     spiega(c::R, ultima_->soluzione.valida ? spiegazioneDistanza(descrizioneDiBase(c::R), *ultima_)
@@ -117,10 +161,10 @@ void Form16::calcolaDistanza()
 
 void Form16::azzera()
 {
-    for (const controlli::Nome casella : controlli::svuotateDaReset)
-        setText(casella, "");
-    for (const controlli::Nome risultato : controlli::risultati) {
-        setCaption(risultato, "");
+    for (const controlli::Casella casella : controlli::svuotateDaReset)
+        scrivi(casella, "");
+    for (const controlli::Etichetta risultato : controlli::risultati) {
+        scrivi(risultato, "");
         spiega(risultato, descrizioneDiBase(risultato));
     }
     calcolaDistanza();
@@ -128,8 +172,8 @@ void Form16::azzera()
 
 void Form16::stima(const Stimatore &stimatore)
 {
-    const LetturaDelleCaselle lettura{[this](controlli::Nome nome) { return numero(nome); },
-                                      [this](controlli::Nome nome) { return rigaScelta(nome); }};
+    const LetturaDelleCaselle lettura{[this](controlli::Casella casella) { return numero(casella); },
+                                      [this](controlli::Scelta scelta) { return rigaScelta(scelta); }};
     sonar::Stima s;
     try {
         s = stimatore.calcola(lettura);
@@ -144,22 +188,22 @@ void Form16::stima(const Stimatore &stimatore)
     spiega(stimatore.risultato, spiegazioneStima(descrizioneDiBase(stimatore.risultato), stimatore.termine(s), s));
     const std::string testo = runtime::formatta(s.valore());
     if (stimatore.destinazionePrima)
-        setText(stimatore.destinazione, testo);
-    setCaption(stimatore.risultato, testo);
+        scrivi(stimatore.destinazione, testo);
+    scrivi(stimatore.risultato, testo);
     if (!stimatore.destinazionePrima)
-        setText(stimatore.destinazione, testo);
+        scrivi(stimatore.destinazione, testo);
 }
 
-void Form16::spiega(controlli::Nome controllo, const std::string &testo)
+void Form16::spiega(controlli::Etichetta risultato, const std::string &testo)
 {
-    setSpiegazione(controllo, testo);
-    if (controllo == controlli::R)
+    Forma::spiega(widget(risultato), testo);
+    if (risultato == controlli::R)
         spiegazioneR_ = testo;
 }
 
-std::string Form16::descrizioneDiBase(controlli::Nome controllo) const
+std::string Form16::descrizioneDiBase(controlli::Etichetta risultato) const
 {
-    const runtime::Controllo *r = riga(controllo);
+    const runtime::Controllo *r = riga(widget(risultato));
     return r ? r->accessibile.descrizione : std::string();
 }
 

@@ -10,8 +10,12 @@
 #include "stimatori.h"
 #include "stime.h"
 
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 
 class QFileDialog;
 
@@ -19,6 +23,8 @@ class QFileDialog;
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace finestra {
 
@@ -65,25 +71,45 @@ public:
     // marker what stands behind it.
     std::optional<std::string> suggerimento(double x, double y) const;
 
+    // A control by its role, as the widget it is: resolved once, when the
+    // form is built, so that reaching it later searches nothing.
+    template <typename Widget>
+    Widget *widget(controlli::Ruolo<Widget> ruolo) const
+    {
+        return static_cast<Widget *>(risolvi(ruolo.nome));
+    }
+    // What a box or a choice holds, what a label or a button says.
+    std::string testo(controlli::Casella casella) const;
+    std::string testo(controlli::Scelta scelta) const;
+    std::string didascalia(controlli::Etichetta etichetta) const;
+    std::string didascalia(controlli::Pulsante pulsante) const;
+    // Writes a box's or a choice's text, or a label's caption (a screen
+    // reader hears every caption written).
+    void scrivi(controlli::Casella casella, std::string_view testo);
+    void scrivi(controlli::Scelta scelta, std::string_view testo);
+    void scrivi(controlli::Etichetta etichetta, std::string_view testo);
+
 private:
+    QWidget *risolvi(controlli::Nome nome) const;
     void disegnaSfondo();
     // Tells screen readers what the chart shows: the background alone
     // (null), or a solution.
     void descriviGrafico(const sonar::soluzione *s);
-    double numero(controlli::Nome casella) const;
+    double numero(controlli::Casella casella) const;
     // The row of its list that a choice shows; none for a text typed that
     // no row has.
-    std::optional<std::size_t> rigaScelta(controlli::Nome scelta) const;
+    std::optional<std::size_t> rigaScelta(controlli::Scelta scelta) const;
     // Sets the tooltip and accessible description of a result.
-    void spiega(controlli::Nome controllo, const std::string &testo);
-    std::string descrizioneDiBase(controlli::Nome controllo) const;
-    std::string etichetta(controlli::Nome campo) const;
+    void spiega(controlli::Etichetta risultato, const std::string &testo);
+    std::string descrizioneDiBase(controlli::Etichetta risultato) const;
     void apriMenu(double x, double y, bool daTastiera);
     void copiaGrafico() const;
     void chiediESalvaGrafico();
     void copiaRisultati() const;
     void disegnaGraficoVettoriale(QPainter &p) const;
 
+    // Each role's widget, by the address of the role's name.
+    std::unordered_map<const char *, QWidget *> ruoli_;
     std::shared_ptr<Segnalazione> segnalazione_;
     // The last range solution that did not fail, to explain R and the chart.
     std::optional<UltimaSoluzione> ultima_;

@@ -27,7 +27,7 @@ std::string esatto(double valore);
 struct UltimaSoluzione {
     sonar::datisonar dati;
     sonar::soluzione soluzione;
-    std::map<controlli::Nome, std::string> testi;
+    std::map<controlli::Nome, std::string> testi; // by box, and the propagation choice
 };
 
 // What the chart shows, in words: the background alone (null), or a

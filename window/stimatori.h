@@ -15,8 +15,8 @@ namespace finestra {
 // What an estimator reads from the window: a box's number (an empty box is
 // 0) and the row a choice's text names in its list (none for any other text).
 struct LetturaDelleCaselle {
-    std::function<double(controlli::Nome)> numero;
-    std::function<std::optional<std::size_t>(controlli::Nome)> riga;
+    std::function<double(controlli::Casella)> numero;
+    std::function<std::optional<std::size_t>(controlli::Scelta)> riga;
 };
 
 // One estimator panel: its button, its result label, the main panel's box it
@@ -25,9 +25,9 @@ struct LetturaDelleCaselle {
 // The window wires, explains, resets and copies every panel from this table;
 // a new panel is its layout rows, one entry here and its function in sonar/.
 struct Stimatore {
-    controlli::Nome pulsante;
-    controlli::Nome risultato;
-    controlli::Nome destinazione;
+    controlli::Pulsante pulsante;
+    controlli::Etichetta risultato;
+    controlli::Casella destinazione;
     // The main panel's box is written before the panel's own result (the
     // source level panel writes its result first).
     bool destinazionePrima;

@@ -407,43 +407,15 @@ QWidget *Forma::richiedi(std::string_view nome, int indice) const
     return w;
 }
 
-std::string Forma::Text(std::string_view nome) const
+const Controllo *Forma::riga(const QWidget *controllo) const
 {
-    QWidget *w = richiedi(nome);
-    if (auto *casella = qobject_cast<QLineEdit *>(w))
-        return utf8(casella->text());
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return utf8(combo->currentText());
-    qFatal("%.*s has no Text", int(nome.size()), nome.data());
+    const auto v =
+        std::find_if(voci_.begin(), voci_.end(), [controllo](const Voce &v) { return v.widget == controllo; });
+    return v == voci_.end() ? nullptr : v->descrizione;
 }
 
-void Forma::setText(std::string_view nome, std::string_view testo)
+void Forma::scriviDidascalia(QLabel *etichetta, std::string_view testo)
 {
-    QWidget *w = richiedi(nome);
-    if (auto *casella = qobject_cast<QLineEdit *>(w))
-        casella->setText(qt(testo));
-    else if (auto *combo = qobject_cast<QComboBox *>(w))
-        combo->setEditText(qt(testo));
-    else
-        qFatal("%.*s has no Text", int(nome.size()), nome.data());
-}
-
-std::string Forma::Caption(std::string_view nome, int indice) const
-{
-    QWidget *w = richiedi(nome, indice);
-    if (auto *etichetta = qobject_cast<QLabel *>(w))
-        return utf8(etichetta->text());
-    if (auto *pulsante = qobject_cast<QPushButton *>(w))
-        return utf8(pulsante->text());
-    qFatal("%.*s has no Caption", int(nome.size()), nome.data());
-}
-
-void Forma::setCaption(std::string_view nome, std::string_view testo)
-{
-    const Voce *v = trova(nome, -1);
-    auto *etichetta = v ? qobject_cast<QLabel *>(v->widget) : nullptr;
-    if (!etichetta)
-        qFatal("%.*s is not a label", int(nome.size()), nome.data());
     const QString nuovo = qt(testo);
     const bool uguale = etichetta->text() == nuovo;
     etichetta->setText(nuovo);
@@ -453,7 +425,7 @@ void Forma::setCaption(std::string_view nome, std::string_view testo)
         QAccessibleEvent evento(etichetta, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&evento);
     }
-    if (v->descrizione->aspetto.dimensionaAlTesto)
+    if (const Controllo *r = riga(etichetta); r && r->aspetto.dimensionaAlTesto)
         etichetta->adjustSize();
 }
 
@@ -484,11 +456,10 @@ void Forma::alSuggerimento(std::function<std::optional<std::string>(double x, do
 
 void Forma::alMenu(std::function<void(double x, double y, bool daTastiera)> gestore) { menu_ = std::move(gestore); }
 
-void Forma::setSpiegazione(std::string_view nome, std::string_view testo)
+void Forma::spiega(QWidget *controllo, std::string_view testo)
 {
-    QWidget *w = richiedi(nome);
-    w->setToolTip(qt(testo));
-    w->setAccessibleDescription(qt(testo));
+    controllo->setToolTip(qt(testo));
+    controllo->setAccessibleDescription(qt(testo));
 }
 
 QPoint Forma::puntoGlobale(double x, double y) const
@@ -497,16 +468,15 @@ QPoint Forma::puntoGlobale(double x, double y) const
     return superficie_->mapToGlobal(QPointF(x * s, y * s)).toPoint();
 }
 
-std::string Forma::nomeDi(std::string_view nome) const
+std::string Forma::nomeDi(const QWidget *controllo) const
 {
-    QWidget *w = richiedi(nome);
     for (const QLabel *etichetta : superficie_->findChildren<QLabel *>())
-        if (etichetta->buddy() == w)
+        if (etichetta->buddy() == controllo)
             return etichetta->text().toStdString();
-    return w->accessibleName().toStdString();
+    return controllo->accessibleName().toStdString();
 }
 
-QImage Forma::immagine(QRect twip, std::span<const std::string_view> controlliMostrati) const
+QImage Forma::immagine(QRect twip, std::span<QWidget *const> controlliMostrati) const
 {
     const QRect pixel = inPixel(twip);
     const qreal rapporto = superficie_->devicePixelRatioF();
@@ -517,8 +487,7 @@ QImage Forma::immagine(QRect twip, std::span<const std::string_view> controlliMo
     // The surface's background and canvas, without its controls...
     superficie_->render(&p, QPoint(), QRegion(pixel), QWidget::DrawWindowBackground);
     // ...then the controls asked for, each where it stands.
-    for (const std::string_view nome : controlliMostrati) {
-        QWidget *w = richiedi(nome);
+    for (QWidget *w : controlliMostrati) {
         if (w->isVisible())
             w->render(&p, w->geometry().topLeft() - pixel.topLeft(), QRegion(), QWidget::DrawChildren);
     }

@@ -17,6 +17,7 @@
 
 class QAccessibleInterface;
 class QKeyEvent;
+class QLabel;
 class QPainter;
 class QScrollArea;
 
@@ -38,16 +39,15 @@ public:
     QWidget *controllo(std::string_view nome, int indice = -1) const;
     // What a control is called: the text of the label that captions it (its
     // buddy, as a screen reader names it), else its accessible name.
-    std::string nomeDi(std::string_view nome) const;
+    std::string nomeDi(const QWidget *controllo) const;
     // Its row in the form's description: place, size, look, what a screen
     // reader gets.
     const Controllo *riga(std::string_view nome, int indice = -1) const;
+    const Controllo *riga(const QWidget *controllo) const;
 
-    // Text of a text box or combo box; Caption of a label or button.
-    std::string Text(std::string_view nome) const;
-    void setText(std::string_view nome, std::string_view testo);
-    std::string Caption(std::string_view nome, int indice = -1) const;
-    void setCaption(std::string_view nome, std::string_view testo);
+    // Writes a label's caption. A screen reader hears every caption written,
+    // also one equal to the last; a label sized to its caption grows with it.
+    void scriviDidascalia(QLabel *etichetta, std::string_view testo);
 
     Tela &tela() { return tela_; }
     const Tela &tela() const { return tela_; }
@@ -67,12 +67,12 @@ public:
     void alMenu(std::function<void(double x, double y, bool daTastiera)> gestore);
 
     // A control's tooltip, which is also what a screen reader tells of it.
-    void setSpiegazione(std::string_view nome, std::string_view testo);
+    static void spiega(QWidget *controllo, std::string_view testo);
     // Where a position in twips lies on the screen.
     QPoint puntoGlobale(double x, double y) const;
     // The form's client area within `twip` as it is shown, at the device's
     // resolution: its canvas and, of the controls, only those named.
-    QImage immagine(QRect twip, std::span<const std::string_view> controlliMostrati) const;
+    QImage immagine(QRect twip, std::span<QWidget *const> controlliMostrati) const;
 
     // What a picture box shows: drawn once per scale into a cached pixmap, in
     // the picture's own pixels (15 twips each), from the box's inner

@@ -2,9 +2,12 @@
 #include "form16_di_prova.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace c = finestra::controlli;
 
@@ -19,8 +22,8 @@ void scriviEsempio(finestra::Form16 &form, const char *propagazione)
                                           {c::d, "2"},
                                           {c::D, "100"},
                                           {c::H, "50"}})
-        form.setText(casella, valore);
-    form.setText(c::propagazione, propagazione);
+        form.scrivi(casella, valore);
+    form.scrivi(c::propagazione, propagazione);
 }
 
 Form16DiProva::Form16DiProva()
@@ -35,6 +38,28 @@ bool Form16DiProva::mostra()
         return false;
     // The first paint draws the chart's background.
     return QTest::qWaitFor([this] { return !form->tela().disegni().empty(); });
+}
+
+std::string testoDi(const finestra::Form16 &form, c::Nome nome)
+{
+    QWidget *w = form.controllo(nome);
+    if (const auto *casella = qobject_cast<QLineEdit *>(w))
+        return casella->text().toStdString();
+    if (const auto *scelta = qobject_cast<QComboBox *>(w))
+        return scelta->currentText().toStdString();
+    ADD_FAILURE() << nome << " holds no text";
+    return {};
+}
+
+std::string didascaliaDi(const finestra::Form16 &form, c::Nome nome, int indice)
+{
+    QWidget *w = form.controllo(nome, indice);
+    if (const auto *etichetta = qobject_cast<QLabel *>(w))
+        return etichetta->text().toStdString();
+    if (const auto *pulsante = qobject_cast<QPushButton *>(w))
+        return pulsante->text().toStdString();
+    ADD_FAILURE() << nome << " has no caption";
+    return {};
 }
 
 QLineEdit *Form16DiProva::casella(c::Nome nome) const { return qobject_cast<QLineEdit *>(form->controllo(nome)); }

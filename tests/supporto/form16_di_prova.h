@@ -18,6 +18,11 @@ class QLineEdit;
 // propagation given; D = 100 and H = 50 for the directivity estimate.
 void scriviEsempio(finestra::Form16 &form, const char *propagazione = "Sferica");
 
+// What a box or a choice holds, what a label or a button says, for a role
+// of any kind (the tests walk lists of mixed roles).
+std::string testoDi(const finestra::Form16 &form, finestra::controlli::Nome nome);
+std::string didascaliaDi(const finestra::Form16 &form, finestra::controlli::Nome nome, int indice = -1);
+
 // Form16 as the tests and benchmarks drive it: shown, with its messages
 // recorded instead of shown, and worked as a person works it: typing into
 // the boxes and choices, clicking the buttons.
@@ -39,8 +44,8 @@ public:
     // Types the window's worked example, with the propagation given.
     void esempio(const QString &propagazione = QStringLiteral("Sferica"));
 
-    std::string testo(finestra::controlli::Nome nome) const { return form->Text(nome); }
-    std::string didascalia(finestra::controlli::Nome nome) const { return form->Caption(nome); }
+    std::string testo(finestra::controlli::Nome nome) const { return testoDi(*form, nome); }
+    std::string didascalia(finestra::controlli::Nome nome) const { return didascaliaDi(*form, nome); }
 
     std::shared_ptr<RegistroMessaggi> registro = std::make_shared<RegistroMessaggi>();
     std::unique_ptr<finestra::Form16> form;
