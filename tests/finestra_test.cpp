@@ -36,9 +36,15 @@ using G = grafico::Geometria;
 // A role's kind decides what may be done with it: a box has a text to read
 // and write, a label a caption; the one in place of the other does not compile.
 template <typename Forma, typename Ruolo>
-concept HaTesto = requires(const Forma &f, Ruolo r) { f.testo(r); };
+concept HaTesto = requires(const Forma &f, Ruolo r)
+{
+    f.testo(r);
+};
 template <typename Forma, typename Ruolo>
-concept HaDidascalia = requires(const Forma &f, Ruolo r) { f.didascalia(r); };
+concept HaDidascalia = requires(const Forma &f, Ruolo r)
+{
+    f.didascalia(r);
+};
 static_assert(HaTesto<finestra::Form16, finestra::controlli::Casella>);
 static_assert(HaTesto<finestra::Form16, finestra::controlli::Scelta>);
 static_assert(!HaTesto<finestra::Form16, finestra::controlli::Etichetta>, "R is a label: it has no text");

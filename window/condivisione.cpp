@@ -56,6 +56,7 @@ void Form16::apriMenu(double x, double y, bool daTastiera)
 QImage Form16::immagineGrafico() const
 {
     std::vector<QWidget *> didascalie;
+    didascalie.reserve(controlli::didascalieDelGrafico.size());
     for (const controlli::Etichetta didascalia : controlli::didascalieDelGrafico)
         didascalie.push_back(widget(didascalia));
     return immagine(areaDelGrafico, didascalie);
