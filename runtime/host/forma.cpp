@@ -1,25 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forma.h"
 
+#include "forma_interna.h"
+
 #include "elementi.h"
 #include "raster.h"
 #include "tasti.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -28,75 +23,6 @@
 #include <limits>
 
 namespace runtime {
-
-namespace {
-
-QString qt(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
-std::string utf8(const QString &testo) { return testo.toStdString(); }
-
-} // namespace
-
-// The form's client area: the canvas beneath every control, as large as the
-// layout or the window, whichever is larger. When the window is smaller, the
-// scroll area around it shows scroll bars.
-class Forma::Superficie : public QWidget {
-public:
-    explicit Superficie(Forma &forma)
-        : forma_(forma)
-    {
-        setAutoFillBackground(true);
-        setMouseTracking(true); // the readout follows the cursor
-    }
-
-protected:
-    void paintEvent(QPaintEvent *evento) override { forma_.dipingi(*evento); }
-
-    void mouseMoveEvent(QMouseEvent *evento) override
-    {
-        if (!forma_.suggerimento_)
-            return;
-        const QPointF twip = evento->position() / forma_.pixelPerTwip();
-        if (const auto testo = forma_.suggerimento_(twip.x(), twip.y()))
-            QToolTip::showText(evento->globalPosition().toPoint(), QString::fromStdString(*testo), this);
-        else
-            QToolTip::hideText();
-    }
-
-    void leaveEvent(QEvent *) override { QToolTip::hideText(); }
-
-    // The menu key and Shift+F10 ask the focused control for its context
-    // menu, as the mouse's right button does; one that has none passes the
-    // request on to the form. Key presses of controls that ignore them end
-    // here.
-    void keyPressEvent(QKeyEvent *evento) override
-    {
-        const bool menu =
-            evento->key() == Qt::Key_Menu || (evento->key() == Qt::Key_F10 && evento->modifiers() == Qt::ShiftModifier);
-        if (!menu) {
-            QWidget::keyPressEvent(evento);
-            return;
-        }
-        QWidget *fuoco = QApplication::focusWidget();
-        QWidget *bersaglio = fuoco && isAncestorOf(fuoco) ? fuoco : this;
-        const QPoint centro = bersaglio->rect().center();
-        QContextMenuEvent richiesta(QContextMenuEvent::Keyboard, centro, bersaglio->mapToGlobal(centro));
-        QApplication::sendEvent(bersaglio, &richiesta);
-    }
-
-    // Reaches here from the surface itself and from every control that has no
-    // menu of its own (labels, buttons, pictures); text boxes keep theirs.
-    void contextMenuEvent(QContextMenuEvent *evento) override
-    {
-        if (!forma_.menu_)
-            return;
-        const QPointF twip = QPointF(evento->pos()) / forma_.pixelPerTwip();
-        const bool daTastiera = evento->reason() == QContextMenuEvent::Keyboard;
-        forma_.menu_(twip.x(), twip.y(), daTastiera);
-    }
-
-private:
-    Forma &forma_;
-};
 
 namespace {
 
@@ -169,85 +95,6 @@ Forma::Forma(const DescrizioneForma &descrizione, QWidget *genitore)
                 voci_.push_back({&c, crea(c)});
     collegaDidascalie();
     ordinaTab();
-    ridisponi();
-}
-
-void Forma::collegaDidascalie()
-{
-    for (const Voce &v : voci_) {
-        const Controllo &c = *v.descrizione;
-        if (c.accessibile.didascaliaDi.empty())
-            continue;
-        auto *didascalia = qobject_cast<QLabel *>(v.widget);
-        if (!didascalia)
-            qFatal("%s captions %s but is not a label", c.nome.c_str(), c.accessibile.didascaliaDi.c_str());
-        didascalia->setBuddy(richiedi(c.accessibile.didascaliaDi));
-    }
-    // On Linux a screen reader names a combo box after its caption, never
-    // after its accessible name: a choice without a caption on the form gets
-    // one that is never shown.
-    for (const Voce &v : voci_) {
-        const Controllo &c = *v.descrizione;
-        if (c.tipo != TipoControllo::ComboBox || c.accessibile.nome.empty())
-            continue;
-        const bool haDidascalia = std::any_of(voci_.begin(), voci_.end(), [&c](const Voce &d) {
-            return d.descrizione->accessibile.didascaliaDi == c.nome;
-        });
-        if (haDidascalia)
-            continue;
-        auto *didascalia = new QLabel(qt(c.accessibile.nome), superficie_);
-        didascalia->setObjectName(qt(c.nome) + QStringLiteral("_didascalia"));
-        didascalia->setBuddy(v.widget);
-        didascalia->hide();
-    }
-}
-
-// The area of the drawing as a screen reader meets it: a chart with a name
-// and a description of what it shows. It draws nothing and lets the mouse
-// through to the form.
-class Forma::AreaDisegno : public QWidget {
-public:
-    explicit AreaDisegno(QWidget *genitore)
-        : QWidget(genitore)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setObjectName(QStringLiteral("areaDisegno"));
-    }
-
-    // What a screen reader meets for the drawing area: a chart.
-    static QAccessibleInterface *interfaccia(const QString &, QObject *oggetto)
-    {
-        if (auto *area = dynamic_cast<AreaDisegno *>(oggetto))
-            return new QAccessibleWidget(area, QAccessible::Chart);
-        return nullptr;
-    }
-};
-
-void installaAccessibilita()
-{
-    static bool installata = false;
-    if (installata)
-        return;
-    QAccessible::installFactory(&Forma::interfacciaDelDisegno);
-    installata = true;
-}
-
-QAccessibleInterface *Forma::interfacciaDelDisegno(const QString &classe, QObject *oggetto)
-{
-    return AreaDisegno::interfaccia(classe, oggetto);
-}
-
-void Forma::descriviDisegno(QRect twip, std::string_view nome, std::string_view descrizione)
-{
-    if (!areaDisegno_) {
-        areaDisegno_ = new AreaDisegno(superficie_);
-        areaDisegno_->lower(); // beneath every control
-        areaDisegno_->show();
-    }
-    areaDisegnoTwip_ = twip;
-    areaDisegno_->setAccessibleName(qt(nome));
-    areaDisegno_->setAccessibleDescription(qt(descrizione));
     ridisponi();
 }
 
@@ -414,37 +261,12 @@ const Controllo *Forma::riga(const QWidget *controllo) const
     return v == voci_.end() ? nullptr : v->descrizione;
 }
 
-void Forma::scriviDidascalia(QLabel *etichetta, std::string_view testo)
-{
-    const QString nuovo = qt(testo);
-    const bool uguale = etichetta->text() == nuovo;
-    etichetta->setText(nuovo);
-    if (uguale && etichetta->accessibleName().isEmpty()) {
-        // A screen reader hears every result a handler writes, also one
-        // that happens to equal the last: the label itself is silent then.
-        QAccessibleEvent evento(etichetta, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&evento);
-    }
-    if (const Controllo *r = riga(etichetta); r && r->aspetto.dimensionaAlTesto)
-        etichetta->adjustSize();
-}
-
 void Forma::alClick(std::string_view nome, std::function<void()> gestore)
 {
     auto *pulsante = qobject_cast<QPushButton *>(richiedi(nome));
     if (!pulsante)
         qFatal("%.*s is not a button", int(nome.size()), nome.data());
     connect(pulsante, &QPushButton::clicked, this, [gestore = std::move(gestore)] { gestore(); });
-}
-
-void Forma::alTasto(std::string_view nome, FiltroTasti filtro)
-{
-    QWidget *casella = richiedi(nome);
-    // Text composed by an input method would reach the box without a key
-    // press, past the handler.
-    casella->setAttribute(Qt::WA_InputMethodEnabled, false);
-    casella->installEventFilter(this);
-    tastiera_[casella] = std::move(filtro);
 }
 
 void Forma::alPaint(std::function<void()> gestore) { paint_ = std::move(gestore); }
@@ -456,87 +278,12 @@ void Forma::alSuggerimento(std::function<std::optional<std::string>(double x, do
 
 void Forma::alMenu(std::function<void(double x, double y, bool daTastiera)> gestore) { menu_ = std::move(gestore); }
 
-void Forma::spiega(QWidget *controllo, std::string_view testo)
-{
-    controllo->setToolTip(qt(testo));
-    controllo->setAccessibleDescription(qt(testo));
-}
-
-QPoint Forma::puntoGlobale(double x, double y) const
-{
-    const double s = pixelPerTwip();
-    return superficie_->mapToGlobal(QPointF(x * s, y * s)).toPoint();
-}
-
-std::string Forma::nomeDi(const QWidget *controllo) const
-{
-    for (const QLabel *etichetta : superficie_->findChildren<QLabel *>())
-        if (etichetta->buddy() == controllo)
-            return etichetta->text().toStdString();
-    return controllo->accessibleName().toStdString();
-}
-
-QImage Forma::immagine(QRect twip, std::span<QWidget *const> controlliMostrati) const
-{
-    const QRect pixel = inPixel(twip);
-    const qreal rapporto = superficie_->devicePixelRatioF();
-    QImage risultato((QSizeF(pixel.size()) * rapporto).toSize(), QImage::Format_ARGB32_Premultiplied);
-    risultato.setDevicePixelRatio(rapporto);
-    risultato.fill(Qt::transparent);
-    QPainter p(&risultato);
-    // The surface's background and canvas, without its controls...
-    superficie_->render(&p, QPoint(), QRegion(pixel), QWidget::DrawWindowBackground);
-    // ...then the controls asked for, each where it stands.
-    for (QWidget *w : controlliMostrati) {
-        if (w->isVisible())
-            w->render(&p, w->geometry().topLeft() - pixel.topLeft(), QRegion(), QWidget::DrawChildren);
-    }
-    return risultato;
-}
-
 void Forma::impostaImmagine(std::string_view nome, QSize pixel, std::function<void(QPainter &)> disegno)
 {
     auto *riquadro = dynamic_cast<Riquadro *>(richiedi(nome));
     if (!riquadro)
         qFatal("%.*s is not a picture box", int(nome.size()), nome.data());
     riquadro->imposta(pixel, std::move(disegno));
-}
-
-bool Forma::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    if (evento->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(oggetto, evento);
-    const auto gestore = tastiera_.find(oggetto);
-    if (gestore == tastiera_.end() || sostituendo_)
-        return QWidget::eventFilter(oggetto, evento);
-    auto *tasto = static_cast<QKeyEvent *>(evento);
-    // Undo, cut, copy, paste and the like reach the box as shortcuts: its
-    // handler judges only what would be typed.
-    if (modificaStandard(*tasto))
-        return false;
-    const auto codice = codiceDelTasto(*tasto);
-    if (!codice)
-        return false;
-    const std::optional<char16_t> dato = gestore->second(*codice);
-    if (dato == *codice)
-        return false;
-    if (dato) {
-        // The handler typed another character instead.
-        const QString testo{QChar(*dato)};
-        QKeyEvent sostituto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, testo);
-        sostituendo_ = true;
-        QCoreApplication::sendEvent(oggetto, &sostituto);
-        sostituendo_ = false;
-    }
-    return true;
-}
-
-void Forma::tracciaCambiamento()
-{
-    if (dentroPaint_ || aggiornamentoChiesto_)
-        return;
-    aggiornamentoChiesto_ = true;
-    superficie_->update();
 }
 
 void Forma::showEvent(QShowEvent *evento)
@@ -567,33 +314,6 @@ void Forma::mostraControllo(QWidget *w)
     const QSize vista = scorrimento_->viewport()->size();
     scorri(scorrimento_->horizontalScrollBar(), r.left(), r.left() + r.width(), vista.width());
     scorri(scorrimento_->verticalScrollBar(), r.top(), r.top() + r.height(), vista.height());
-}
-
-void Forma::dipingi(const QPaintEvent &evento)
-{
-    aggiornamentoChiesto_ = false;
-    if (!dipinta_) {
-        dipinta_ = true;
-        dentroPaint_ = true;
-        if (paint_)
-            paint_();
-        dentroPaint_ = false;
-    }
-
-    // The canvas is drawn in logical pixels and shown enlarged to the device
-    // pixels, one logical pixel to a block: at every device pixel ratio the
-    // chart is the same, pixel for pixel, in logical coordinates.
-    const double scala = pixelPerTwip();
-    const QSize area = superficie_->size();
-    if (cache_.versione != tela_.versione() || cache_.scala != scala || cache_.area != area) {
-        Raster r = rasterizza(tela_, scala, area, palette(), std::move(cache_.immagine));
-        cache_ = {tela_.versione(), scala, area, std::move(r.immagine), r.origine};
-    }
-    if (cache_.immagine.isNull())
-        return;
-    QPainter p(superficie_);
-    p.setClipRegion(evento.region());
-    p.drawImage(cache_.origine, cache_.immagine);
 }
 
 } // namespace runtime

@@ -125,7 +125,7 @@ private:
     DescrizioneForma descrizione_;
     Superficie *superficie_ = nullptr;
     QScrollArea *scorrimento_ = nullptr;
-    AreaDisegno *areaDisegno_ = nullptr;
+    QWidget *areaDisegno_ = nullptr; // an AreaDisegno, once the drawing is described
     QRect areaDisegnoTwip_;
     std::vector<Voce> voci_;
     std::map<QObject *, FiltroTasti> tastiera_;

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Shared by the files of the form: the text helpers and the form's client
+// area. Not part of the form's interface.
+
+#include "forma.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QString>
+#include <QToolTip>
+
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+inline QString qt(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
+inline std::string utf8(const QString &testo) { return testo.toStdString(); }
+
+// The form's client area: the canvas beneath every control, as large as the
+// layout or the window, whichever is larger. When the window is smaller, the
+// scroll area around it shows scroll bars.
+class Forma::Superficie : public QWidget {
+public:
+    explicit Superficie(Forma &forma)
+        : forma_(forma)
+    {
+        setAutoFillBackground(true);
+        setMouseTracking(true); // the readout follows the cursor
+    }
+
+protected:
+    void paintEvent(QPaintEvent *evento) override { forma_.dipingi(*evento); }
+
+    void mouseMoveEvent(QMouseEvent *evento) override
+    {
+        if (!forma_.suggerimento_)
+            return;
+        const QPointF twip = evento->position() / forma_.pixelPerTwip();
+        if (const auto testo = forma_.suggerimento_(twip.x(), twip.y()))
+            QToolTip::showText(evento->globalPosition().toPoint(), QString::fromStdString(*testo), this);
+        else
+            QToolTip::hideText();
+    }
+
+    void leaveEvent(QEvent *) override { QToolTip::hideText(); }
+
+    // The menu key and Shift+F10 ask the focused control for its context
+    // menu, as the mouse's right button does; one that has none passes the
+    // request on to the form. Key presses of controls that ignore them end
+    // here.
+    void keyPressEvent(QKeyEvent *evento) override
+    {
+        const bool menu =
+            evento->key() == Qt::Key_Menu || (evento->key() == Qt::Key_F10 && evento->modifiers() == Qt::ShiftModifier);
+        if (!menu) {
+            QWidget::keyPressEvent(evento);
+            return;
+        }
+        QWidget *fuoco = QApplication::focusWidget();
+        QWidget *bersaglio = fuoco && isAncestorOf(fuoco) ? fuoco : this;
+        const QPoint centro = bersaglio->rect().center();
+        QContextMenuEvent richiesta(QContextMenuEvent::Keyboard, centro, bersaglio->mapToGlobal(centro));
+        QApplication::sendEvent(bersaglio, &richiesta);
+    }
+
+    // Reaches here from the surface itself and from every control that has no
+    // menu of its own (labels, buttons, pictures); text boxes keep theirs.
+    void contextMenuEvent(QContextMenuEvent *evento) override
+    {
+        if (!forma_.menu_)
+            return;
+        const QPointF twip = QPointF(evento->pos()) / forma_.pixelPerTwip();
+        const bool daTastiera = evento->reason() == QContextMenuEvent::Keyboard;
+        forma_.menu_(twip.x(), twip.y(), daTastiera);
+    }
+
+private:
+    Forma &forma_;
+};
+
+} // namespace runtime
