@@ -38,7 +38,7 @@ endef
 # The Qt-free libraries and their unit tests, cross-built for the other
 # architectures the package claims and run under qemu-user.
 ARCHITETTURE_INCROCIATE := arm64 i386
-PACCHETTI_INCROCIATI := cmake ninja-build g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user-static libgtest-dev
+PACCHETTI_INCROCIATI := cmake ninja-build g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user libgtest-dev
 
 # Debian releases: the package built in a clean chroot of each, with only its
 # Build-Depends and no network while it builds.
