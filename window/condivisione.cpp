@@ -21,8 +21,6 @@
 #include <QTextLayout>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace finestra {
 
 std::unique_ptr<QMenu> Form16::menuGrafico()
@@ -93,12 +91,12 @@ void Form16::salvaConNome(QString percorso, Formato formatoScelto)
     // "punto." and "punto" both mean a name without an extension.
     while (percorso.endsWith(QLatin1Char('.')))
         percorso.chop(1);
-    if (QFileInfo(percorso).suffix().isEmpty() && !QFileInfo(percorso).fileName().isEmpty())
+    if (const QFileInfo info(percorso); info.suffix().isEmpty() && !info.fileName().isEmpty())
         percorso += QLatin1Char('.') + estensioneDelFormato(formatoScelto);
-    const QString nome = QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath());
     if (QFileInfo(percorso).isFile() &&
-        !segnalazione_->conferma(
-            this, QStringLiteral("Il file %1 esiste già.\nSostituirlo con il grafico?").arg(nome).toStdString()))
+        !segnalazione_->conferma(this, QStringLiteral("Il file %1 esiste già.\nSostituirlo con il grafico?")
+                                           .arg(nomeMostrato(percorso))
+                                           .toStdString()))
         return;
     QString errore;
     if (!salvaGrafico(percorso, &errore))
@@ -214,7 +212,7 @@ bool Form16::salvaGrafico(const QString &percorso, QString *errore) const
     if (!formato)
         problema = QStringLiteral("Impossibile salvare %1: il grafico si salva come PNG, JPEG, SVG o PDF, "
                                   "e il nome del file deve finire con .png, .jpg, .svg o .pdf.")
-                       .arg(QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath()));
+                       .arg(nomeMostrato(percorso));
     else
         problema = scriviFile(percorso, graficoComeFile(*formato));
     if (problema && errore)

@@ -88,10 +88,15 @@ Formato formatoDelFiltro(const QString &filtro)
     return Formato::PNG;
 }
 
+QString nomeMostrato(const QString &percorso)
+{
+    return QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath());
+}
+
 std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dati)
 {
     const QFileInfo info(percorso);
-    const QString nome = QDir::toNativeSeparators(info.absoluteFilePath());
+    const QString nome = nomeMostrato(percorso);
     const QString esito = QStringLiteral("Impossibile salvare %1: %2.");
     if (!info.absoluteDir().exists())
         return esito.arg(nome, QStringLiteral("la cartella %1 non esiste")

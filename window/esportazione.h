@@ -23,6 +23,9 @@ QString filtriDiSalvataggio();
 // The format of one of those filters.
 Formato formatoDelFiltro(const QString &filtro);
 
+// A file's full path as messages show it, in the platform's separators.
+QString nomeMostrato(const QString &percorso);
+
 // Writes `dati` to `percorso` through a temporary file that replaces the old
 // one only once it is complete: whatever fails, a file already there keeps
 // its bytes. Empty on success; otherwise why, in Italian, for the user: the

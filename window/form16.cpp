@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <algorithm>
 #include <map>
 #include <type_traits>
 

@@ -39,8 +39,6 @@ struct Trattenuto {
     QString testo;
 };
 std::vector<Trattenuto> *trattenuti = nullptr;
-QtMessageHandler gestorePrecedente = nullptr;
-
 void trattieni(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
 {
     if (tipo == QtFatalMsg) {
@@ -84,16 +82,15 @@ std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &progra
     parser.addOption(aiuto);
     parser.addOption(versione);
     // Qt's own options, read by the application itself once it is created.
-    for (const char *nome : opzioniQtConValore) {
-        QCommandLineOption opzione(QString::fromLatin1(nome), QString(), QStringLiteral("valore"));
+    const auto aggiungiNascosta = [&parser](const char *nome, const QString &valore) {
+        QCommandLineOption opzione(QString::fromLatin1(nome), QString(), valore);
         opzione.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(opzione);
-    }
-    for (const char *nome : opzioniQtSenzaValore) {
-        QCommandLineOption opzione(QString::fromLatin1(nome));
-        opzione.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(opzione);
-    }
+    };
+    for (const char *nome : opzioniQtConValore)
+        aggiungiNascosta(nome, QStringLiteral("valore"));
+    for (const char *nome : opzioniQtSenzaValore)
+        aggiungiNascosta(nome, QString());
     QTextStream uscita(stdout);
     if (!parser.parse(QCoreApplication::arguments())) {
         QTextStream(stderr) << programma.nome << ": " << parser.errorText() << '\n'
@@ -126,9 +123,9 @@ int avvia(int &argc, char **argv, const Programma &programma,
     std::vector<Trattenuto> messaggi;
     nomeDelProgramma = programma.nome;
     trattenuti = &messaggi;
-    gestorePrecedente = qInstallMessageHandler(trattieni);
+    const QtMessageHandler precedente = qInstallMessageHandler(trattieni);
     QApplication applicazione(argc, argv);
-    qInstallMessageHandler(gestorePrecedente);
+    qInstallMessageHandler(precedente);
     trattenuti = nullptr;
     // The application exists: what Qt said meanwhile is said now.
     for (const Trattenuto &m : messaggi)
