@@ -7,8 +7,8 @@ PRESET ?= default
 BUILD := build/$(PRESET)
 
 # Building and running the program.
-PACCHETTI_PROGRAMMA := cmake ninja-build g++ qt6-base-dev qt6-svg-dev libboost-dev \
-	fonts-liberation qt6-translations-l10n
+PACCHETTI_PROGRAMMA := cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools \
+	libboost-dev fonts-liberation qt6-translations-l10n
 # The whole suite: GoogleTest, Qt's private headers (accessibility on in the
 # offscreen tests), X servers, the accessibility bus, the install checks, an
 # Italian locale, and clang for the sanitizer build.

@@ -8,10 +8,11 @@ int main(int argc, char **argv)
         .nome = QStringLiteral("sonar-passivo"),
         .desktop = QStringLiteral(SONAR_ID),
         .versione = QStringLiteral(SONAR_VERSIONE),
-        .descrizione = QStringLiteral("Calcolatore per sonar passivo: risolve l'equazione del sonar per la distanza "
-                                      "di scoperta, in un grafico e come numero."),
-        // The window is Italian by design: so are the texts Qt adds to it.
-        .lingua = QStringLiteral("it"),
+        .descrizione = QT_TRANSLATE_NOOP("Avvio", "Calcolatore per sonar passivo: risolve l'equazione del sonar "
+                                                  "per la distanza di scoperta, in un grafico e come numero."),
+        // Built into the program; the window is Italian by design, and
+        // English when the desktop or --lingua asks for it.
+        .traduzioni = QStringLiteral(":/i18n/sonar-passivo"),
     };
     return runtime::avvia(argc, argv, programma, [] { return std::make_unique<finestra::Form16>(); });
 }

@@ -4,7 +4,8 @@
 # typed in and computed: docs/schermata.png. Needs the program built
 # (make build); installs Xvfb, a window manager, xdotool and ImageMagick if
 # they are missing. SCHERMO sets the screen's size (1600x900 by default);
-# QT_SCALE_FACTOR, if set, reaches the program; XFT_DPI, if set, is the
+# QT_SCALE_FACTOR, if set, reaches the program, as do LANGUAGE and LANG (the
+# window in English: LANGUAGE=en); XFT_DPI, if set, is the
 # desktop's font DPI (144 is 150 %), as a HiDPI Linux desktop sets it;
 # LETTURA="km dB", if set, leaves the mouse over the chart at that range and
 # level, so that the readout shows.
@@ -34,16 +35,16 @@ openbox >/dev/null 2>&1 &
 sleep 0.5
 
 "$programma" 2>/dev/null &
-finestra=$(xdotool search --sync --onlyvisible --name 'SONAR PASSIVO')
+finestra=$(xdotool search --sync --onlyvisible --classname 'sonar-passivo')
 sleep 1
 
-# The worked example: F1, F2, SL, NL, DI and d in tab order, "Sferica" in the
-# propagation choice two stops later, RC nine stops after that.
+# The worked example: F1, F2, SL, NL, DI and d in tab order, the first item
+# ("Sferica", in English "Spherical") of the propagation choice two stops
+# later, RC nine stops after that.
 xdotool windowfocus --sync "$finestra"
 xdotool type --delay 20 '8000'
 for testo in 15000 112 48 24.5 2; do xdotool key Tab; xdotool type --delay 20 "$testo"; done
-xdotool key Tab Tab
-xdotool type --delay 20 'Sferica'
+xdotool key Tab Tab Down
 for _ in $(seq 9); do xdotool key Tab; done
 xdotool type --delay 20 '1'
 # Back ten stops to "Calcolo" of the main panel, and press it.

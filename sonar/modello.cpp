@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modello.h"
+#include "traducibile.h"
 
 #include <array>
 #include <cmath>
@@ -9,8 +10,8 @@ namespace sonar {
 namespace {
 
 constexpr std::array<Propagazione, 2> righePropagazione{{
-    {"Sferica", 20, [](double r, double alfa) { return attenuazione(r, 20, alfa); }},
-    {"Sfer.cil.", 10, [](double r, double alfa) { return attenuazione(r, 10, alfa); }},
+    {TRADUCIBILE("Sonar", "Sferica"), 20, [](double r, double alfa) { return attenuazione(r, 20, alfa); }},
+    {TRADUCIBILE("Sonar", "Sfer.cil."), 10, [](double r, double alfa) { return attenuazione(r, 10, alfa); }},
 }};
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "errore.h"
 #include "modello.h"
+#include "traducibile.h"
 
 #include <array>
 #include <cmath>
@@ -21,10 +22,10 @@ constexpr std::array<Riga, 6> righeStatiDelMare{{
 }};
 
 constexpr std::array<Riga, 4> righeVelocita{{
-    {"10 nodi", 127.5},
-    {"15 nodi", 138},
-    {"20 nodi", 145.4},
-    {"25 nodi", 151.4},
+    {TRADUCIBILE("Sonar", "10 nodi"), 127.5},
+    {TRADUCIBILE("Sonar", "15 nodi"), 138},
+    {TRADUCIBILE("Sonar", "20 nodi"), 145.4},
+    {TRADUCIBILE("Sonar", "25 nodi"), 151.4},
 }};
 
 // How far the level lies below its value at 1 kHz for a slope of m dB per

@@ -159,10 +159,11 @@ TEST_F(Finestra, EveryCaptionIsShownExactlyWithItsBlanks)
     EXPECT_EQ(didascaliaDi(*form, c::scala100km), "100  Km");
     EXPECT_EQ(didascaliaDi(*form, c::calcoloNL), "Calcolo ");
     EXPECT_EQ(didascaliaDi(*form, c::didascaliaH), "H  cm.");
-    const std::string esempio = didascaliaDi(*form, c::esempioDiCalcolo);
-    EXPECT_EQ(esempio.size(), 458u);
-    EXPECT_EQ(esempio.substr(0, 30), "Esempio di calcolo:          F");
-    EXPECT_EQ(esempio.substr(esempio.size() - 23), "Si calcola: R = 26 Km  ");
+    // The worked example one piece a line, its blanks and misspellings kept.
+    EXPECT_EQ(didascaliaDi(*form, c::esempioDiCalcolo),
+              "Esempio di calcolo:\nF1 = 8000\nF2 = 15000\nSL = 112\nNL = 48\nDI = 24.5\nRC = 1\n"
+              "d = 2 ( Priv 50%  PFa10% )\nPer  Propag. =  Sferica\nSi clacola:  R = 17 Km\n"
+              "Per Propag. = Sfer./Cil\nSi calcola: R = 26 Km");
     EXPECT_EQ(widget<QLabel>(c::noteUnita)->text(),
               "Le variabili di pressione SL e  NL sono  espresse in dB/microPa/Hz*      *si legga radice di Hz");
 }

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line as a person meets it, with no display at hand: --help and
 # --version work, Qt's own options are accepted, an extra argument is refused
-# with the usage text, a start without a display says so in one Italian
-# line and exits with status 1 instead of aborting, and a start without
-# Qt's translations works.
+# with the usage text, a start without a display says so in one line and
+# exits with status 1 instead of aborting, and a start without Qt's
+# translations works. All of it in Italian in the C locale and wherever the
+# desktop's language is not English, in English where it is, and in the
+# language --lingua names.
 set -uo pipefail
 programma=$1
 errori=0
@@ -12,13 +14,15 @@ prove=0
 uscita=$(mktemp)
 trap 'rm -f "$uscita"' EXIT
 
-# Runs the program with no display; checks its exit status and that its
-# standard error matches a pattern, in so many lines.
+# Runs the program with no display, in the C locale unless the case sets the
+# language; checks its exit status and that its standard error matches a
+# pattern, in so many lines.
 prova() {
     local nome=$1 atteso=$2 modello=$3 righe=$4
     shift 4
     prove=$((prove + 1))
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" 2>"$uscita" >/dev/null
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C \
+        "$@" 2>"$uscita" >/dev/null
     local stato=$?
     local contate
     contate=$(wc -l <"$uscita")
@@ -40,6 +44,38 @@ prove=$((prove + 1))
 grep -q -- "--version" "$uscita" || { echo "FAIL: the refusal does not show the usage text"; errori=$((errori + 1)); }
 # Qt's words: Italian where Qt's translations are installed, else English.
 prova "an unknown option" 2 "(Opzione sconosciuta|Unknown option) 'nessuna'" - "$programma" --nessuna
+
+# The languages: English where the desktop speaks it or --lingua asks for it.
+nodisplay_en="cannot open a graphical display.*--help and --version"
+prova "no display, an English desktop" 1 "$nodisplay_en" 1 LANG=en_US.UTF-8 "$programma"
+prova "no display, LANGUAGE=en in the C locale" 1 "$nodisplay_en" 1 LANGUAGE=en "$programma"
+prova "no display, a German desktop" 1 "$nodisplay" 1 LANG=de_DE.UTF-8 "$programma"
+prova "no display, --lingua en on an Italian desktop" 1 "$nodisplay_en" 1 LANG=it_IT.UTF-8 "$programma" --lingua en
+prova "no display, --lingua=it on an English desktop" 1 "$nodisplay" 1 LANGUAGE=en "$programma" --lingua=it
+prova "an extra argument, in English" 2 "unexpected argument 'uno'" - LANGUAGE=en "$programma" uno
+prova "a language the window does not speak" 2 "lingua sconosciuta «fr»: la finestra è in italiano \(it\) o in inglese \(en\)" 1 \
+    "$programma" --lingua fr
+prova "--lingua without its language" 2 "lingua" - "$programma" --lingua
+# --help in the window's language, with Qt's own words in it (where Qt's
+# translations are installed).
+aiuto() { env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "$@" --help; }
+prove=$((prove + 3))
+if aiuto "$programma" | grep -q "Calcolatore per sonar passivo" && aiuto "$programma" | grep -q -- "--lingua <it|en>"; then
+    echo "ok: --help in Italian in the C locale, with --lingua"
+else
+    echo "FAIL: --help in the C locale:"; aiuto "$programma" | sed 's/^/  | /'; errori=$((errori + 1))
+fi
+if aiuto LANGUAGE=en "$programma" | grep -q "^Passive sonar calculator: solves the sonar equation"; then
+    echo "ok: --help in English where the desktop speaks it"
+else
+    echo "FAIL: --help with LANGUAGE=en:"; aiuto LANGUAGE=en "$programma" | sed 's/^/  | /'; errori=$((errori + 1))
+fi
+if aiuto "$programma" --lingua en | grep -q "^Usage: " && { [ ! -e /usr/share/qt6/translations/qtbase_it.qm ] ||
+    aiuto LANGUAGE=en "$programma" --lingua it | grep -q "^Utilizzo: "; }; then
+    echo "ok: Qt's own words in --help follow --lingua"
+else
+    echo "FAIL: Qt's words in --help do not follow --lingua"; errori=$((errori + 1))
+fi
 
 # Qt's options before --version are read, not refused.
 prove=$((prove + 2))

@@ -5,6 +5,7 @@
 #include "controlli.h"
 #include "form16.h"
 #include "raster.h"
+#include "traduzione.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -27,9 +28,9 @@ std::unique_ptr<QMenu> Form16::menuGrafico()
 {
     // Owned by the caller alone: no parent that would delete it too.
     auto menu = std::make_unique<QMenu>();
-    menu->addAction(QStringLiteral("Copia grafico"), this, [this] { copiaGrafico(); });
-    menu->addAction(QStringLiteral("Salva grafico…"), this, [this] { chiediESalvaGrafico(); });
-    menu->addAction(QStringLiteral("Copia risultati"), this, [this] { copiaRisultati(); });
+    menu->addAction(traduci("Condivisione", "Copia grafico"), this, [this] { copiaGrafico(); });
+    menu->addAction(traduci("Condivisione", "Salva grafico…"), this, [this] { chiediESalvaGrafico(); });
+    menu->addAction(traduci("Condivisione", "Copia risultati"), this, [this] { copiaRisultati(); });
     return menu;
 }
 
@@ -65,13 +66,13 @@ void Form16::copiaGrafico() const { QGuiApplication::clipboard()->setImage(immag
 std::unique_ptr<QFileDialog> Form16::dialogoDiSalvataggio()
 {
     auto dialogo =
-        std::make_unique<QFileDialog>(this, QStringLiteral("Salva grafico"), QString(), filtriDiSalvataggio());
+        std::make_unique<QFileDialog>(this, traduci("Condivisione", "Salva grafico"), QString(), filtriDiSalvataggio());
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     // The overwrite question is asked once the name has its extension (see
     // salvaConNome): a desktop's own dialog would ask about the name as typed.
     dialogo->setOption(QFileDialog::DontConfirmOverwrite);
     dialogo->setDefaultSuffix(estensioneDelFormato(Formato::PNG));
-    dialogo->selectFile(QStringLiteral("grafico.png"));
+    dialogo->selectFile(traduci("Condivisione", "grafico.png"));
     QFileDialog *d = dialogo.get();
     connect(d, &QFileDialog::filterSelected, d,
             [d](const QString &filtro) { d->setDefaultSuffix(estensioneDelFormato(formatoDelFiltro(filtro))); });
@@ -94,7 +95,7 @@ void Form16::salvaConNome(QString percorso, Formato formatoScelto)
     if (const QFileInfo info(percorso); info.suffix().isEmpty() && !info.fileName().isEmpty())
         percorso += QLatin1Char('.') + estensioneDelFormato(formatoScelto);
     if (QFileInfo(percorso).isFile() &&
-        !segnalazione_->conferma(this, QStringLiteral("Il file %1 esiste già.\nSostituirlo con il grafico?")
+        !segnalazione_->conferma(this, traduci("Condivisione", "Il file %1 esiste già.\nSostituirlo con il grafico?")
                                            .arg(nomeMostrato(percorso))
                                            .toStdString()))
         return;
@@ -161,7 +162,7 @@ QByteArray Form16::graficoComeFile(Formato formato) const
     case Formato::SVG: {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setTitle(QStringLiteral("Soluzione grafico numerica"));
+        svg.setTitle(QString::fromStdString(didascalia(controlli::titoloGrafico)));
         // The chart's own size: 660 x 352 pixels at 96 DPI, one unit a twip.
         svg.setResolution(96);
         svg.setSize(areaDelGrafico.size() / 15);
@@ -186,8 +187,8 @@ QByteArray Form16::graficoComeFile(Formato formato) const
         pdf.setResolution(1440); // one unit a twip
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setPageSize(QPageSize(QSizeF(areaDelGrafico.width() / 1440.0, areaDelGrafico.height() / 1440.0),
-                                  QPageSize::Inch, QStringLiteral("Grafico")));
-        pdf.setTitle(QStringLiteral("Soluzione grafico numerica"));
+                                  QPageSize::Inch, traduci("Condivisione", "Grafico")));
+        pdf.setTitle(QString::fromStdString(didascalia(controlli::titoloGrafico)));
         pdf.setCreator(QStringLiteral("sonar-passivo"));
         QPainter p(&pdf);
         disegnaGraficoVettoriale(p);
@@ -210,8 +211,8 @@ bool Form16::salvaGrafico(const QString &percorso, QString *errore) const
     const auto formato = formatoDelNome(percorso);
     std::optional<QString> problema;
     if (!formato)
-        problema = QStringLiteral("Impossibile salvare %1: il grafico si salva come PNG, JPEG, SVG o PDF, "
-                                  "e il nome del file deve finire con .png, .jpg, .svg o .pdf.")
+        problema = traduci("Condivisione", "Impossibile salvare %1: il grafico si salva come PNG, JPEG, SVG o PDF, "
+                                           "e il nome del file deve finire con .png, .jpg, .svg o .pdf.")
                        .arg(nomeMostrato(percorso));
     else
         problema = scriviFile(percorso, graficoComeFile(*formato));
@@ -232,7 +233,8 @@ std::string Form16::risultatiTabulati() const
                 return t->second;
         return testo(campo);
     };
-    std::vector<RigaCopiata> righe = {{"Grandezza", "Valore", "Unità"}};
+    std::vector<RigaCopiata> righe = {{traduciUtf8("Condivisione", "Grandezza"), traduciUtf8("Condivisione", "Valore"),
+                                       traduciUtf8("Condivisione", "Unità")}};
     const std::pair<controlli::Casella, const char *> ingressi[] = {{c::F1, "Hz"}, {c::F2, "Hz"}, {c::SL, "dB"},
                                                                     {c::NL, "dB"}, {c::DI, "dB"}, {c::d, ""},
                                                                     {c::RC, "s"},  {c::D, "cm"},  {c::H, "cm"}};
@@ -247,13 +249,13 @@ std::string Form16::risultatiTabulati() const
         for (const controlli::Casella casella : c::caselleDellaDistanza)
             cambiati = cambiati || testo(casella) != soluzione->testi.at(casella);
         if (cambiati)
-            righe.push_back({"Nota",
-                             "i dati nelle caselle sono cambiati dopo il calcolo di R; qui sopra quelli "
-                             "da cui R è stato calcolato",
+            righe.push_back({traduciUtf8("Condivisione", "Nota"),
+                             traduciUtf8("Condivisione", "i dati nelle caselle sono cambiati dopo il calcolo di R; "
+                                                         "qui sopra quelli da cui R è stato calcolato"),
                              ""});
     }
     for (const Stimatore &stimatore : stimatori())
-        righe.push_back({stimatore.rigaCopiata, didascalia(stimatore.risultato), "dB"});
+        righe.push_back({traduciUtf8("Stimatori", stimatore.rigaCopiata), didascalia(stimatore.risultato), "dB"});
     if (soluzione)
         for (RigaCopiata &r : righeDistanza(*soluzione))
             righe.push_back(std::move(r));

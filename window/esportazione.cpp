@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "esportazione.h"
 
+#include "traduzione.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -21,10 +23,10 @@ struct VoceFormato {
 
 // In the order the save dialog offers them.
 constexpr std::array formati = {
-    VoceFormato{Formato::PNG, "Immagine PNG (*.png)", {"png", nullptr}},
-    VoceFormato{Formato::SVG, "Disegno SVG (*.svg)", {"svg", nullptr}},
-    VoceFormato{Formato::PDF, "Documento PDF (*.pdf)", {"pdf", nullptr}},
-    VoceFormato{Formato::JPEG, "Immagine JPEG (*.jpg *.jpeg)", {"jpg", "jpeg"}},
+    VoceFormato{Formato::PNG, QT_TRANSLATE_NOOP("Esportazione", "Immagine PNG (*.png)"), {"png", nullptr}},
+    VoceFormato{Formato::SVG, QT_TRANSLATE_NOOP("Esportazione", "Disegno SVG (*.svg)"), {"svg", nullptr}},
+    VoceFormato{Formato::PDF, QT_TRANSLATE_NOOP("Esportazione", "Documento PDF (*.pdf)"), {"pdf", nullptr}},
+    VoceFormato{Formato::JPEG, QT_TRANSLATE_NOOP("Esportazione", "Immagine JPEG (*.jpg *.jpeg)"), {"jpg", "jpeg"}},
 };
 
 // Why a write failed, from the system's error code and what Qt knows of it.
@@ -32,20 +34,20 @@ QString motivo(int codice, QFileDevice::FileError errore, const QString &testoQt
 {
     switch (codice) {
     case EACCES:
-    case EPERM: return QStringLiteral("permesso negato");
-    case EROFS: return QStringLiteral("il disco è in sola lettura");
+    case EPERM: return traduci("Esportazione", "permesso negato");
+    case EROFS: return traduci("Esportazione", "il disco è in sola lettura");
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return QStringLiteral("il disco è pieno");
+    case EFBIG: return traduci("Esportazione", "il disco è pieno");
     default: break;
     }
     if (errore == QFileDevice::ResourceError)
-        return QStringLiteral("il disco è pieno");
+        return traduci("Esportazione", "il disco è pieno");
     if (errore == QFileDevice::PermissionsError)
-        return QStringLiteral("permesso negato");
+        return traduci("Esportazione", "permesso negato");
     if (codice != 0)
-        return QStringLiteral("errore di scrittura (%1)").arg(QString::fromLocal8Bit(std::strerror(codice)));
-    return QStringLiteral("errore di scrittura (%1)").arg(testoQt);
+        return traduci("Esportazione", "errore di scrittura (%1)").arg(QString::fromLocal8Bit(std::strerror(codice)));
+    return traduci("Esportazione", "errore di scrittura (%1)").arg(testoQt);
 }
 
 } // namespace
@@ -76,14 +78,14 @@ QString filtriDiSalvataggio()
 {
     QStringList filtri;
     for (const VoceFormato &v : formati)
-        filtri << QString::fromUtf8(v.filtro);
+        filtri << traduci("Esportazione", v.filtro);
     return filtri.join(QStringLiteral(";;"));
 }
 
 Formato formatoDelFiltro(const QString &filtro)
 {
     for (const VoceFormato &v : formati)
-        if (filtro == QString::fromUtf8(v.filtro))
+        if (filtro == traduci("Esportazione", v.filtro))
             return v.formato;
     return Formato::PNG;
 }
@@ -97,16 +99,16 @@ std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dat
 {
     const QFileInfo info(percorso);
     const QString nome = nomeMostrato(percorso);
-    const QString esito = QStringLiteral("Impossibile salvare %1: %2.");
+    const QString esito = traduci("Esportazione", "Impossibile salvare %1: %2.");
     if (!info.absoluteDir().exists())
-        return esito.arg(nome, QStringLiteral("la cartella %1 non esiste")
+        return esito.arg(nome, traduci("Esportazione", "la cartella %1 non esiste")
                                    .arg(QDir::toNativeSeparators(info.absoluteDir().absolutePath())));
     if (info.isDir())
-        return esito.arg(nome, QStringLiteral("è una cartella"));
+        return esito.arg(nome, traduci("Esportazione", "è una cartella"));
     // A device or a pipe (even behind a link) is never replaced by a file,
     // nor written into: saving there is a slip of the hand.
     if (info.exists() && !info.isFile())
-        return esito.arg(nome, QStringLiteral("non è un file ma un dispositivo o una pipe"));
+        return esito.arg(nome, traduci("Esportazione", "non è un file ma un dispositivo o una pipe"));
     const bool esisteva = info.exists();
 
     // The new bytes go to a temporary file beside the old one, which is
@@ -131,7 +133,7 @@ std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dat
         return std::nullopt;
     QString testo = esito.arg(nome, motivo(codice, file.error(), file.errorString()));
     if (esisteva)
-        testo += QStringLiteral("\nIl file che c'era è rimasto com'era.");
+        testo += traduci("Esportazione", "\nIl file che c'era è rimasto com'era.");
     return testo;
 }
 

@@ -28,7 +28,7 @@ QString nomeMostrato(const QString &percorso);
 
 // Writes `dati` to `percorso` through a temporary file that replaces the old
 // one only once it is complete: whatever fails, a file already there keeps
-// its bytes. Empty on success; otherwise why, in Italian, for the user: the
+// its bytes. Empty on success; otherwise why, in the window's language: the
 // folder that does not exist, the permission refused, the disk full or the
 // write that failed, and that an existing file is unchanged.
 std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dati);

@@ -54,7 +54,7 @@ public:
     // The chart as a file of the format its name's extension names: PNG or
     // JPEG as shown, SVG and PDF as vector drawings of the canvas in twips.
     // The old file is replaced only once the new one is complete. False when
-    // nothing was written; `errore` then says why, in Italian.
+    // nothing was written; `errore` then says why, in the window's language.
     bool salvaGrafico(const QString &percorso, QString *errore = nullptr) const;
     // The bytes of that file.
     QByteArray graficoComeFile(Formato formato) const;

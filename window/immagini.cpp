@@ -2,6 +2,7 @@
 #include "immagini.h"
 
 #include "conversioni.h"
+#include "traduzione.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -129,11 +130,11 @@ void disegna(QPainter &p)
                       QString::fromLatin1(tacchePfa[i]));
 
     p.setFont(lettere(10));
-    testoCentrato(p, QPointF((c.sinistra + c.destra) / 2, c.basso + 34), QStringLiteral("P.fa %"));
+    testoCentrato(p, QPointF((c.sinistra + c.destra) / 2, c.basso + 34), traduci("Immagini", "P.fa %"));
     p.save();
     p.translate(10, (c.alto + c.basso) / 2);
     p.rotate(-90);
-    testoCentrato(p, QPointF(0, 0), QStringLiteral("P.riv. %"));
+    testoCentrato(p, QPointF(0, 0), traduci("Immagini", "P.riv. %"));
     p.restore();
 
     // The seven lines, each labelled along itself; the labels stand on a

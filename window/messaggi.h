@@ -8,7 +8,7 @@
 namespace finestra {
 
 // What the person reads when a computation leaves the model's domain: what
-// is wrong with the data and what to change, in Italian.
+// is wrong with the data and what to change, in the window's language.
 std::string messaggio(const sonar::ErroreDominio &errore);
 
 } // namespace finestra

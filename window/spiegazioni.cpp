@@ -4,6 +4,7 @@
 #include "grafico.h"
 #include "messaggi.h"
 #include "modello.h"
+#include "traduzione.h"
 
 #include <charconv>
 #include <cmath>
@@ -32,9 +33,9 @@ std::string scritto(double valore, std::chars_format formato, int cifre)
 std::string decimali(double valore, int cifre)
 {
     if (std::isnan(valore))
-        return "non definito";
+        return traduciUtf8("Spiegazioni", "non definito");
     if (std::isinf(valore))
-        return valore > 0 ? "infinito" : "-infinito";
+        return valore > 0 ? traduciUtf8("Spiegazioni", "infinito") : traduciUtf8("Spiegazioni", "-infinito");
     if (std::fabs(valore) >= grandissimo)
         return scritto(valore, std::chars_format::scientific, 3);
     return scritto(valore, std::chars_format::fixed, cifre);
@@ -57,70 +58,91 @@ std::string esatto(double valore)
 
 namespace {
 
+QString q(const std::string &testo) { return QString::fromStdString(testo); }
+
 // The spreading law, as the propagation choice names it.
-std::string legge(const sonar::Propagazione &p) { return std::string(p.testo) + " (k = " + std::to_string(p.k) + ")"; }
+QString legge(const sonar::Propagazione &p)
+{
+    return traduci("Sonar", std::string(p.testo).c_str()) + QStringLiteral(" (k = %1)").arg(p.k);
+}
 
 using G = grafico::Geometria;
 
-std::string cosaMostra()
+QString cosaMostra()
 {
-    return "Attenuazione per propagazione in dB in funzione della distanza in km, da 0 a " +
-           std::to_string(int(G::distanzaMassima)) + " km e da 0 a " + std::to_string(int(G::livelloMassimo)) + " dB. ";
+    return traduci("Spiegazioni", "Attenuazione per propagazione in dB in funzione della distanza in km, da 0 a %1 km "
+                                  "e da 0 a %2 dB. ")
+        .arg(int(G::distanzaMassima))
+        .arg(int(G::livelloMassimo));
 }
 
 } // namespace
 
 std::string descrizioneGrafico(const sonar::soluzione *s)
 {
-    std::string testo = cosaMostra();
+    const QString testo = cosaMostra();
     if (!s)
-        return testo + "Solo la griglia: nessuna soluzione disegnata.";
+        return (testo + traduci("Spiegazioni", "Solo la griglia: nessuna soluzione disegnata.")).toStdString();
     if (!s->valida)
-        return testo + "Solo la griglia e il cerchio rosso nell'origine: con F1, F2 o RC uguale a 0 non si calcola.";
-    testo += "Curva dell'attenuazione in blu; massima attenuazione consentita FOM = " + decimali(s->FOM, 1) +
-             " dB, retta rossa; ";
+        return (testo + traduci("Spiegazioni", "Solo la griglia e il cerchio rosso nell'origine: con F1, F2 o RC "
+                                               "uguale a 0 non si calcola."))
+            .toStdString();
+    const QString curva =
+        traduci("Spiegazioni",
+                "Curva dell'attenuazione in blu; massima attenuazione consentita FOM = %1 dB, retta rossa; ")
+            .arg(q(decimali(s->FOM, 1)));
     if (!s->trovato)
-        return testo + "la curva non raggiunge la FOM entro 500 km: il cerchio rosso è nell'origine.";
-    return testo + "il cerchio rosso segna dove si incontrano, a " + decimali(s->rtrovato, 1) + " km e " +
-           decimali(s->tltrovato, 1) + " dB.";
+        return (testo + curva +
+                traduci("Spiegazioni", "la curva non raggiunge la FOM entro 500 km: il cerchio rosso è nell'origine."))
+            .toStdString();
+    return (testo + curva +
+            traduci("Spiegazioni", "il cerchio rosso segna dove si incontrano, a %1 km e %2 dB.")
+                .arg(q(decimali(s->rtrovato, 1)), q(decimali(s->tltrovato, 1))))
+        .toStdString();
 }
 
 std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &u)
 {
     const sonar::soluzione &s = u.soluzione;
     const sonar::grandezzesonar &g = s.grandezze;
-    std::string t = cosa + "\n";
-    t += "Frequenza centrale f = " + misura(g.f, 3) + " kHz\n";
-    t += "Larghezza di banda B = " + misura(g.B, 1) + " Hz\n";
-    t += "Assorbimento α = " + misura(g.alfa, 4) + " dB/km\n";
-    t += "Soglia di rivelazione DT = " + misura(g.DT, 2) + " dB\n";
-    t += "10·log B = " + misura(g.diecilogB, 2) + " dB\n";
-    t += "Figura di merito FOM = " + misura(s.FOM, 2) + " dB\n";
+    QStringList righe{q(cosa)};
+    righe << traduci("Spiegazioni", "Frequenza centrale f = %1 kHz").arg(q(misura(g.f, 3)));
+    righe << traduci("Spiegazioni", "Larghezza di banda B = %1 Hz").arg(q(misura(g.B, 1)));
+    righe << traduci("Spiegazioni", "Assorbimento α = %1 dB/km").arg(q(misura(g.alfa, 4)));
+    righe << traduci("Spiegazioni", "Soglia di rivelazione DT = %1 dB").arg(q(misura(g.DT, 2)));
+    righe << traduci("Spiegazioni", "10·log B = %1 dB").arg(q(misura(g.diecilogB, 2)));
+    righe << traduci("Spiegazioni", "Figura di merito FOM = %1 dB").arg(q(misura(s.FOM, 2)));
     if (s.trovato)
-        t += "Ultima distanza con la parte intera della FOM: " + esatto(s.rtrovato) + " km, attenuazione " +
-             misura(s.tltrovato, 2) + " dB: R = " + std::to_string(s.R) + " km\n";
+        righe << traduci("Spiegazioni", "Ultima distanza con la parte intera della FOM: %1 km, attenuazione %2 dB: "
+                                        "R = %3 km")
+                     .arg(q(esatto(s.rtrovato)), q(misura(s.tltrovato, 2)), QString::number(s.R));
     else
-        t += "Nessuna distanza fino a 500 km ha la parte intera della FOM: R = 0\n";
-    t += "Propagazione " + legge(u.dati.legge);
-    return t;
+        righe << traduci("Spiegazioni", "Nessuna distanza fino a 500 km ha la parte intera della FOM: R = 0");
+    righe << traduci("Spiegazioni", "Propagazione %1").arg(legge(u.dati.legge));
+    return righe.join(QLatin1Char('\n')).toStdString();
 }
 
 std::string spiegazioneGuardia(const std::string &cosa)
 {
-    return cosa + "\nNessuna soluzione: F1, F2 e RC devono essere diversi da 0 (una casella vuota vale 0).";
+    return cosa + "\n" +
+           traduciUtf8("Spiegazioni",
+                       "Nessuna soluzione: F1, F2 e RC devono essere diversi da 0 (una casella vuota vale 0).");
 }
 
 std::string spiegazioneErrore(const std::string &cosa, const sonar::ErroreDominio &errore)
 {
     const std::string m = messaggio(errore);
-    return cosa + "\nNessuna soluzione: " + m.substr(0, m.find('\n'));
+    return cosa + "\n" +
+           traduci("Spiegazioni", "Nessuna soluzione: %1").arg(q(m.substr(0, m.find('\n')))).toStdString();
 }
 
 std::string spiegazioneStima(const std::string &cosa, const std::string &termine, const sonar::Stima &stima)
 {
-    std::string t = cosa + "\nFrequenza centrale f = " + misura(stima.f, 3) + " kHz\n" + termine;
+    std::string t = cosa + "\n" +
+                    traduci("Spiegazioni", "Frequenza centrale f = %1 kHz").arg(q(misura(stima.f, 3))).toStdString() +
+                    "\n" + termine;
     if (stima.esito == sonar::Stima::Esito::Vuota)
-        t += "\nLa scelta non è nella tabella: stima vuota";
+        t += "\n" + traduciUtf8("Spiegazioni", "La scelta non è nella tabella: stima vuota");
     return t;
 }
 
@@ -129,16 +151,17 @@ std::optional<std::string> letturaGrafico(double x, double y, const UltimaSoluzi
     if (!G::sullaGriglia(x, y))
         return std::nullopt;
     const auto [r, v] = G::leggi(x, y);
-    std::string t = "Distanza " + decimali(r, 2) + " km, livello " + decimali(v, 1) + " dB";
+    QString t = traduci("Spiegazioni", "Distanza %1 km, livello %2 dB").arg(q(decimali(r, 2)), q(decimali(v, 1)));
     if (ultima && ultima->soluzione.valida) {
         const sonar::soluzione &s = ultima->soluzione;
         if (r > 0) {
             const double TL = grafico::perditaDellaCurva(r, ultima->dati, s);
-            t += "\nAttenuazione della curva a " + decimali(r, 2) + " km: " + decimali(TL, 1) + " dB";
+            t += QLatin1Char('\n') + traduci("Spiegazioni", "Attenuazione della curva a %1 km: %2 dB")
+                                         .arg(q(decimali(r, 2)), q(decimali(TL, 1)));
         }
-        t += "\nFOM = " + decimali(s.FOM, 1) + " dB";
+        t += QStringLiteral("\nFOM = %1 dB").arg(q(decimali(s.FOM, 1)));
     }
-    return t;
+    return t.toStdString();
 }
 
 bool sulMarcatore(double x, double y, const UltimaSoluzione &ultima)
@@ -169,8 +192,8 @@ std::vector<RigaCopiata> righeDistanza(const UltimaSoluzione &u)
         {"DT", esatto(g.DT), "dB"},
         {"10 log B", esatto(g.diecilogB), "dB"},
         {"FOM", esatto(s.FOM), "dB"},
-        {"Distanza trovata", esatto(s.rtrovato), "km"},
-        {"Attenuazione trovata", esatto(s.tltrovato), "dB"},
+        {traduciUtf8("Spiegazioni", "Distanza trovata"), esatto(s.rtrovato), "km"},
+        {traduciUtf8("Spiegazioni", "Attenuazione trovata"), esatto(s.tltrovato), "dB"},
         {"k", std::to_string(u.dati.legge.k), "dB/decade"},
     };
 }

@@ -34,7 +34,7 @@ struct UltimaSoluzione {
 // solution with its figure of merit and where its marker lies.
 std::string descrizioneGrafico(const sonar::soluzione *s);
 
-// What stands behind R and the marker, in Italian with units: the centre
+// What stands behind R and the marker, in the window's language with units: the centre
 // frequency, the bandwidth, the absorption, DT, 10·log B, FOM, the last
 // matching range and its loss, the spreading law. Each text starts with
 // `cosa`, the line that says what the control is.

@@ -2,6 +2,7 @@
 #include "stimatori.h"
 
 #include "spiegazioni.h"
+#include "traduzione.h"
 
 #include <array>
 
@@ -16,19 +17,32 @@ const std::array<Stimatore, 3> tabella{{
      [](const LetturaDelleCaselle &l) {
          return sonar::calcolonl(l.numero(c::F1), l.numero(c::F2), l.riga(c::statoDelMare));
      },
-     [](const sonar::Stima &s) { return "Termine di frequenza L = " + misura(s.L, 2) + " dB (5 dB per ottava)"; },
-     "NL stimato"},
+     [](const sonar::Stima &s) {
+         return traduci("Stimatori", "Termine di frequenza L = %1 dB (5 dB per ottava)")
+             .arg(QString::fromStdString(misura(s.L, 2)))
+             .toStdString();
+     },
+     QT_TRANSLATE_NOOP("Stimatori", "NL stimato")},
     {c::calcoloSL, c::stimaSL, c::SL, false,
      [](const LetturaDelleCaselle &l) {
          return sonar::calcoloct(l.numero(c::F1), l.numero(c::F2), l.riga(c::velocita));
      },
-     [](const sonar::Stima &s) { return "Termine di frequenza L = " + misura(s.L, 2) + " dB (6.67 dB per ottava)"; },
-     "SL stimato"},
+     [](const sonar::Stima &s) {
+         return traduci("Stimatori", "Termine di frequenza L = %1 dB (6.67 dB per ottava)")
+             .arg(QString::fromStdString(misura(s.L, 2)))
+             .toStdString();
+     },
+     QT_TRANSLATE_NOOP("Stimatori", "SL stimato")},
     {c::calcoloDI, c::stimaDI, c::DI, true,
      [](const LetturaDelleCaselle &l) {
          return sonar::calcologuad(l.numero(c::F1), l.numero(c::F2), l.numero(c::D), l.numero(c::H));
      },
-     [](const sonar::Stima &s) { return "Lunghezza d'onda λ = " + misura(s.lambda, 4) + " m"; }, "DI stimato"},
+     [](const sonar::Stima &s) {
+         return traduci("Stimatori", "Lunghezza d'onda λ = %1 m")
+             .arg(QString::fromStdString(misura(s.lambda, 4)))
+             .toStdString();
+     },
+     QT_TRANSLATE_NOOP("Stimatori", "DI stimato")},
 }};
 
 } // namespace

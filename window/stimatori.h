@@ -33,7 +33,7 @@ struct Stimatore {
     bool destinazionePrima;
     sonar::Stima (*calcola)(const LetturaDelleCaselle &);
     std::string (*termine)(const sonar::Stima &);
-    const char *rigaCopiata;
+    const char *rigaCopiata; // in Italian, translated in the context "Stimatori"
 };
 
 // NL from the sea state, SL from the target's speed, DI from the array's

@@ -2,6 +2,7 @@
 #include "avvio.h"
 
 #include "forma.h"
+#include "lingua.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,9 +30,12 @@ constexpr const char *opzioniQtConValore[] = {"platform",        "platformplugin
 constexpr const char *opzioniQtSenzaValore[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // While the application is created: Qt's messages are held back, and a
-// fatal one (no display could be opened) becomes one Italian line and exit
-// status 1 instead of an abort.
-QString nomeDelProgramma;
+// fatal one (no display could be opened) becomes one line in the program's
+// language and exit status 1 instead of an abort.
+constexpr const char *senzaSchermo =
+    QT_TRANSLATE_NOOP("Avvio", "impossibile aprire uno schermo grafico (DISPLAY o WAYLAND_DISPLAY non indicano uno "
+                               "schermo raggiungibile); --help e --version funzionano anche senza.");
+QString nomeDelProgramma, messaggioSenzaSchermo;
 struct Trattenuto {
     QtMsgType tipo;
     const char *file, *funzione, *categoria; // static strings
@@ -42,25 +46,54 @@ std::vector<Trattenuto> *trattenuti = nullptr;
 void trattieni(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
 {
     if (tipo == QtFatalMsg) {
-        QTextStream(stderr) << nomeDelProgramma
-                            << QStringLiteral(": impossibile aprire uno schermo grafico (DISPLAY o WAYLAND_DISPLAY "
-                                              "non indicano uno schermo raggiungibile); --help e --version "
-                                              "funzionano anche senza.")
-                            << Qt::endl;
+        QTextStream(stderr) << nomeDelProgramma << ": " << messaggioSenzaSchermo << Qt::endl;
         std::_Exit(1);
     }
     trattenuti->push_back({tipo, contesto.file, contesto.function, contesto.category, contesto.line, testo});
+}
+
+std::string lingua = std::string(italiano);
+
+// A translator of `file`, installed; null when there is no such file.
+std::unique_ptr<QTranslator> installa(const QString &file, const QString &cartella = QString())
+{
+    auto traduttore = std::make_unique<QTranslator>();
+    if (!traduttore->load(file, cartella) || !QCoreApplication::installTranslator(traduttore.get()))
+        return nullptr;
+    return traduttore;
 }
 
 } // namespace
 
 std::unique_ptr<QTranslator> traduzioneQt(const QString &lingua)
 {
-    auto traduttore = std::make_unique<QTranslator>();
-    if (!traduttore->load(QStringLiteral("qtbase_") + lingua, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        !QCoreApplication::installTranslator(traduttore.get()))
-        return nullptr;
-    return traduttore;
+    return installa(QStringLiteral("qtbase_") + lingua, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+Lingua::Lingua(const std::string &scelta, const QString &traduzioni)
+    : precedente_(lingua)
+{
+    const QString nome = QString::fromStdString(scelta);
+    if (scelta != italiano)
+        programma_ = installa(traduzioni + QLatin1Char('_') + nome);
+    if (scelta != inglese)
+        qt_ = traduzioneQt(nome);
+    lingua = scelta;
+}
+
+Lingua::~Lingua() { lingua = precedente_; }
+
+const std::string &linguaCorrente() { return lingua; }
+
+std::string linguaDelProgramma(std::span<char *const> argomenti, std::string *sconosciuta)
+{
+    if (const auto richiesta = linguaRichiesta(argomenti)) {
+        if (linguaDisponibile(*richiesta))
+            return *richiesta;
+        if (sconosciuta)
+            *sconosciuta = *richiesta;
+    }
+    return linguaDelDesktop([](const char *nome) { return std::getenv(nome); });
 }
 
 std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &programma)
@@ -69,18 +102,25 @@ std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &progra
     QCoreApplication applicazione(argc, argv);
     QCoreApplication::setApplicationName(programma.nome);
     QCoreApplication::setApplicationVersion(programma.versione);
-    const auto traduzione = traduzioneQt(programma.lingua);
+    std::string sconosciuta;
+    const Lingua lingua(linguaDelProgramma({argv, std::size_t(argc)}, &sconosciuta), programma.traduzioni);
     QCommandLineParser parser;
-    parser.setApplicationDescription(programma.descrizione);
+    parser.setApplicationDescription(QCoreApplication::translate("Avvio", programma.descrizione));
     // "-platform xcb" is one option, as every Qt program reads it, not
     // eight single-letter ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption aiuto({QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Mostra questo aiuto ed esce."));
+                                   QCoreApplication::translate("Avvio", "Mostra questo aiuto ed esce."));
     const QCommandLineOption versione({QStringLiteral("v"), QStringLiteral("version")},
-                                      QStringLiteral("Mostra la versione ed esce."));
+                                      QCoreApplication::translate("Avvio", "Mostra la versione ed esce."));
+    const QCommandLineOption sceltaDellaLingua(
+        QStringLiteral("lingua"),
+        QCoreApplication::translate("Avvio", "La lingua della finestra: it (italiano) o en (inglese). Senza, "
+                                             "quella del desktop se è l'inglese, altrimenti l'italiano."),
+        QStringLiteral("it|en"));
     parser.addOption(aiuto);
     parser.addOption(versione);
+    parser.addOption(sceltaDellaLingua);
     // Qt's own options, read by the application itself once it is created.
     const auto aggiungiNascosta = [&parser](const char *nome, const QString &valore) {
         QCommandLineOption opzione(QString::fromLatin1(nome), QString(), valore);
@@ -94,12 +134,21 @@ std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &progra
     QTextStream uscita(stdout);
     if (!parser.parse(QCoreApplication::arguments())) {
         QTextStream(stderr) << programma.nome << ": " << parser.errorText() << '\n'
-                            << QStringLiteral("Provare «%1 --help».").arg(programma.nome) << '\n';
+                            << QCoreApplication::translate("Avvio", "Provare «%1 --help».").arg(programma.nome) << '\n';
+        return 2;
+    }
+    if (!sconosciuta.empty()) {
+        QTextStream(stderr) << programma.nome << ": "
+                            << QCoreApplication::translate("Avvio", "lingua sconosciuta «%1»: la finestra è in "
+                                                                    "italiano (it) o in inglese (en).")
+                                   .arg(QString::fromStdString(sconosciuta))
+                            << '\n';
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
         QTextStream(stderr) << programma.nome << ": "
-                            << QStringLiteral("argomento inatteso «%1».").arg(parser.positionalArguments().constFirst())
+                            << QCoreApplication::translate("Avvio", "argomento inatteso «%1».")
+                                   .arg(parser.positionalArguments().constFirst())
                             << "\n\n"
                             << parser.helpText();
         return 2;
@@ -120,8 +169,16 @@ int avvia(int &argc, char **argv, const Programma &programma,
 {
     if (const auto esito = rigaDiComando(argc, argv, programma))
         return *esito;
+    const std::string scelta = linguaDelProgramma({argv, std::size_t(argc)});
     std::vector<Trattenuto> messaggi;
     nomeDelProgramma = programma.nome;
+    // Translated now: there is no application to translate it while it is
+    // being created.
+    QTranslator traduttore;
+    messaggioSenzaSchermo = QString::fromUtf8(senzaSchermo);
+    if (scelta != italiano && traduttore.load(programma.traduzioni + QLatin1Char('_') + QString::fromStdString(scelta)))
+        if (const QString tradotto = traduttore.translate("Avvio", senzaSchermo); !tradotto.isEmpty())
+            messaggioSenzaSchermo = tradotto;
     trattenuti = &messaggi;
     const QtMessageHandler precedente = qInstallMessageHandler(trattieni);
     QApplication applicazione(argc, argv);
@@ -133,7 +190,7 @@ int avvia(int &argc, char **argv, const Programma &programma,
     QApplication::setApplicationName(programma.nome);
     installaAccessibilita();
     QGuiApplication::setDesktopFileName(programma.desktop);
-    const auto traduzione = traduzioneQt(programma.lingua);
+    const Lingua lingua(scelta, programma.traduzioni);
     const std::unique_ptr<QWidget> forma = creaFormaIniziale();
     forma->showMaximized();
     return QApplication::exec();

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 
 namespace runtime {
 
@@ -18,18 +20,44 @@ namespace runtime {
 // Qt has no translation for that language.
 std::unique_ptr<QTranslator> traduzioneQt(const QString &lingua);
 
-// What the desktop knows the program by, and the language of its window.
-struct Programma {
-    QString nome;        // the application's name, as typed on the command line
-    QString desktop;     // its id on the desktop: the shell matches the window to its entry by it
-    QString versione;    // printed by --version
-    QString descrizione; // what --help says the program does
-    QString lingua;      // the language of Qt's own texts and of --help
+// The language the program speaks, for as long as this lives: its own texts
+// from `traduzioni` ("<traduzioni>_<lingua>.qm"; none for Italian, the
+// language they are written in) and Qt's own texts (none for English, the
+// language Qt is written in). Needs the application. A missing file leaves
+// those texts in their own language.
+class Lingua {
+public:
+    Lingua(const std::string &lingua, const QString &traduzioni);
+    ~Lingua();
+    Lingua(const Lingua &) = delete;
+    Lingua &operator=(const Lingua &) = delete;
+
+private:
+    std::string precedente_;
+    std::unique_ptr<QTranslator> programma_, qt_;
 };
+
+// The language the program speaks now: "it" unless a Lingua says otherwise.
+const std::string &linguaCorrente();
+
+// What the desktop knows the program by, and where its translations are.
+struct Programma {
+    QString nome;            // the application's name, as typed on the command line
+    QString desktop;         // its id on the desktop: the shell matches the window to its entry by it
+    QString versione;        // printed by --version
+    const char *descrizione; // what --help says the program does, in Italian (translated in the context "Avvio")
+    QString traduzioni;      // where its translations are, as Lingua reads them
+};
+
+// The language of this run: the one "--lingua it|en" names, else the
+// desktop's (Italian unless the desktop speaks English). When --lingua names
+// a language the window is not written in, the desktop's, and `sconosciuta`
+// gets the name as given.
+std::string linguaDelProgramma(std::span<char *const> argomenti, std::string *sconosciuta = nullptr);
 
 // The command line: --help prints the usage text in the program's language,
 // --version the version, and both end the program there; an unknown option
-// is refused. Empty when the program is to start. Needs no display.
+// or language is refused. Empty when the program is to start. Needs no display.
 std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &programma);
 
 // Starts the program with its start-up form, after the command line:

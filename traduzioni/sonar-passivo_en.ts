@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Avvio</name>
+    <message>
+        <source>Calcolatore per sonar passivo: risolve l&apos;equazione del sonar per la distanza di scoperta, in un grafico e come numero.</source>
+        <translation>Passive sonar calculator: solves the sonar equation for the detection range, as a chart and as a number.</translation>
+    </message>
+    <message>
+        <source>impossibile aprire uno schermo grafico (DISPLAY o WAYLAND_DISPLAY non indicano uno schermo raggiungibile); --help e --version funzionano anche senza.</source>
+        <translation>cannot open a graphical display (DISPLAY or WAYLAND_DISPLAY names no display that can be reached); --help and --version work without one.</translation>
+    </message>
+    <message>
+        <source>Mostra questo aiuto ed esce.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Mostra la versione ed esce.</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <source>La lingua della finestra: it (italiano) o en (inglese). Senza, quella del desktop se è l&apos;inglese, altrimenti l&apos;italiano.</source>
+        <translation>The window&apos;s language: it (Italian) or en (English). Without it, the desktop&apos;s if that is English, else Italian.</translation>
+    </message>
+    <message>
+        <source>Provare «%1 --help».</source>
+        <translation>Try &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>lingua sconosciuta «%1»: la finestra è in italiano (it) o in inglese (en).</source>
+        <translation>unknown language &apos;%1&apos;: the window speaks Italian (it) or English (en).</translation>
+    </message>
+    <message>
+        <source>argomento inatteso «%1».</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Condivisione</name>
+    <message>
+        <source>Copia grafico</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Salva grafico…</source>
+        <translation>Save chart…</translation>
+    </message>
+    <message>
+        <source>Copia risultati</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Salva grafico</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>grafico.png</source>
+        <translation>chart.png</translation>
+    </message>
+    <message>
+        <source>Il file %1 esiste già.
+Sostituirlo con il grafico?</source>
+        <translation>The file %1 already exists.
+Replace it with the chart?</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare %1: il grafico si salva come PNG, JPEG, SVG o PDF, e il nome del file deve finire con .png, .jpg, .svg o .pdf.</source>
+        <translation>Cannot save %1: the chart is saved as PNG, JPEG, SVG or PDF, and the file&apos;s name must end in .png, .jpg, .svg or .pdf.</translation>
+    </message>
+    <message>
+        <source>Grandezza</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Unità</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>i dati nelle caselle sono cambiati dopo il calcolo di R; qui sopra quelli da cui R è stato calcolato</source>
+        <translation>the data in the boxes changed after R was computed; above are those R was computed from</translation>
+    </message>
+</context>
+<context>
+    <name>Esportazione</name>
+    <message>
+        <source>Immagine PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Disegno SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Immagine JPEG (*.jpg *.jpeg)</source>
+        <translation>JPEG image (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>il disco è in sola lettura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>errore di scrittura (%1)</source>
+        <translation>write error (%1)</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare %1: %2.</source>
+        <translation>Cannot save %1: %2.</translation>
+    </message>
+    <message>
+        <source>la cartella %1 non esiste</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>è una cartella</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>non è un file ma un dispositivo o una pipe</source>
+        <translation>it is not a file but a device or a pipe</translation>
+    </message>
+    <message>
+        <source>
+Il file che c&apos;era è rimasto com&apos;era.</source>
+        <translation>
+The file that was there is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>Finestra</name>
+    <message>
+        <source>Esempio di calcolo:</source>
+        <translation>Worked example:</translation>
+    </message>
+    <message>
+        <source>d = 2 ( Priv 50%  PFa10% )</source>
+        <translation>d = 2 ( Pd 50%  Pfa 10% )</translation>
+    </message>
+    <message>
+        <source>Per  Propag. =  Sferica</source>
+        <translation>Spreading = Spherical</translation>
+    </message>
+    <message>
+        <source>Si clacola:  R = 17 Km</source>
+        <translation>Result:  R = 17 km</translation>
+    </message>
+    <message>
+        <source>Per Propag. = Sfer./Cil</source>
+        <translation>Spreading = Sph./cyl.</translation>
+    </message>
+    <message>
+        <source>Si calcola: R = 26 Km</source>
+        <translation>Result:  R = 26 km</translation>
+    </message>
+    <message>
+        <source>Curve ROC: probabilità di rivelazione P.riv in funzione della probabilità di falso allarme P.fa, entrambe in percentuale su scale di probabilità normale, con le rette dell&apos;indice di rivelazione d = 0, 1, 4, 9, 16, 25 e 36. Per scegliere d: trovare il punto della P.fa e della P.riv volute e leggere la retta d che vi passa, o stimare d fra le due rette vicine; per P.riv 50% e P.fa 10% d vale circa 2, come nell&apos;esempio di calcolo.</source>
+        <translation>ROC curves: probability of detection Pd against probability of false alarm Pfa, both in percent on normal probability scales, with the lines of the detection index d = 0, 1, 4, 9, 16, 25 and 36. To choose d: find the point of the wanted Pfa and Pd and read the line d through it, or estimate d between the two nearest lines; for Pd 50% and Pfa 10% d is about 2, as in the worked example.</translation>
+    </message>
+    <message>
+        <source>SONAR PASSIVO-simulatore di variabilii-</source>
+        <translation>PASSIVE SONAR-variable simulator-</translation>
+    </message>
+    <message>
+        <source>Soluzione grafico numerica</source>
+        <translation>Graphical numerical solution</translation>
+    </message>
+    <message>
+        <source>Attenuazione per propagazione</source>
+        <translation>Propagation loss</translation>
+    </message>
+    <message>
+        <source>Massima attenuazione consentita in base ai dati impostati</source>
+        <translation>Maximum loss allowed by the data entered</translation>
+    </message>
+    <message>
+        <source>100  Km</source>
+        <translation>100  km</translation>
+    </message>
+    <message>
+        <source>Soluzione numerico iterativa  R (Km) =</source>
+        <translation>Iterative numerical solution  R (km) =</translation>
+    </message>
+    <message>
+        <source>distanza</source>
+        <translation>range</translation>
+    </message>
+    <message>
+        <source>Distanza di scoperta R (Km)</source>
+        <translation>Detection range R (km)</translation>
+    </message>
+    <message>
+        <source>Impostazione principale dati</source>
+        <translation>Main data</translation>
+    </message>
+    <message>
+        <source>Propagazione</source>
+        <translation>Spreading</translation>
+    </message>
+    <message>
+        <source>Le variabili di pressione SL e  NL sono  espresse in dB/microPa/Hz*      *si legga radice di Hz</source>
+        <translation>The pressure levels SL and NL are in dB/microPa/Hz*      *read: square root of Hz</translation>
+    </message>
+    <message>
+        <source>Calcolo</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Calcolo distanza</source>
+        <translation>Compute range</translation>
+    </message>
+    <message>
+        <source>Calcolo SL</source>
+        <translation>SL estimate</translation>
+    </message>
+    <message>
+        <source>Velocita CT</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <source>SL stimato (dB)</source>
+        <translation>Estimated SL (dB)</translation>
+    </message>
+    <message>
+        <source>Calcolo DI</source>
+        <translation>DI estimate</translation>
+    </message>
+    <message>
+        <source>DI stimato (dB)</source>
+        <translation>Estimated DI (dB)</translation>
+    </message>
+    <message>
+        <source>Calcolo NL</source>
+        <translation>NL estimate</translation>
+    </message>
+    <message>
+        <source>Stato del mare</source>
+        <translation>Sea state</translation>
+    </message>
+    <message>
+        <source>Calcolo </source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>NL stimato (dB)</source>
+        <translation>Estimated NL (dB)</translation>
+    </message>
+    <message>
+        <source>Curve ROC</source>
+        <translation>ROC curves</translation>
+    </message>
+    <message>
+        <source>Sottomarino</source>
+        <translation>Submarine</translation>
+    </message>
+    <message>
+        <source>Disegno decorativo di un sottomarino: non contiene dati.</source>
+        <translation>Decorative drawing of a submarine: it holds no data.</translation>
+    </message>
+</context>
+<context>
+    <name>Immagini</name>
+    <message>
+        <source>P.fa %</source>
+        <translation>Pfa %</translation>
+    </message>
+    <message>
+        <source>P.riv. %</source>
+        <translation>Pd %</translation>
+    </message>
+</context>
+<context>
+    <name>Messaggi</name>
+    <message>
+        <source>la frequenza centrale</source>
+        <translation>the centre frequency</translation>
+    </message>
+    <message>
+        <source>la larghezza di banda</source>
+        <translation>the bandwidth</translation>
+    </message>
+    <message>
+        <source>l&apos;assorbimento</source>
+        <translation>the absorption</translation>
+    </message>
+    <message>
+        <source>la soglia di rivelazione DT</source>
+        <translation>the detection threshold DT</translation>
+    </message>
+    <message>
+        <source>la figura di merito FOM</source>
+        <translation>the figure of merit FOM</translation>
+    </message>
+    <message>
+        <source>il livello stimato</source>
+        <translation>the estimated level</translation>
+    </message>
+    <message>
+        <source>la lunghezza d&apos;onda</source>
+        <translation>the wavelength</translation>
+    </message>
+    <message>
+        <source>l&apos;indice di direttività DI</source>
+        <translation>the directivity index DI</translation>
+    </message>
+    <message>
+        <source>l&apos;attenuazione per propagazione</source>
+        <translation>the propagation loss</translation>
+    </message>
+    <message>
+        <source>il risultato</source>
+        <translation>the result</translation>
+    </message>
+    <message>
+        <source>F1 e F2 hanno segni opposti: la frequenza centrale, radice quadrata di F1·F2, non esiste.
+Inserire F1 e F2 con lo stesso segno.</source>
+        <translation>F1 and F2 have opposite signs: the centre frequency, the square root of F1·F2, does not exist.
+Enter F1 and F2 with the same sign.</translation>
+    </message>
+    <message>
+        <source>F2 deve essere maggiore di F1: la larghezza di banda F2 - F1 non è positiva.
+Correggere F1 o F2.</source>
+        <translation>F2 must be greater than F1: the bandwidth F2 - F1 is not positive.
+Correct F1 or F2.</translation>
+    </message>
+    <message>
+        <source>Manca l&apos;indice di rivelazione d (una casella vuota vale 0): la soglia DT richiede d maggiore di 0.
+Inserire d, per esempio 2 (vedi le curve ROC).</source>
+        <translation>The detection index d is missing (an empty box counts as 0): the threshold DT needs d greater than 0.
+Enter d, for example 2 (see the ROC curves).</translation>
+    </message>
+    <message>
+        <source>L&apos;indice di rivelazione d deve essere positivo: con d negativo la soglia DT non esiste.
+Correggere d.</source>
+        <translation>The detection index d must be positive: with a negative d the threshold DT does not exist.
+Correct d.</translation>
+    </message>
+    <message>
+        <source>La costante di tempo RC deve essere positiva: con RC negativo la soglia DT non esiste.
+Correggere RC.</source>
+        <translation>The time constant RC must be positive: with a negative RC the threshold DT does not exist.
+Correct RC.</translation>
+    </message>
+    <message>
+        <source>D e H hanno segni opposti: l&apos;area della schiera D·H è negativa e l&apos;indice DI non esiste.
+Inserire D e H positivi.</source>
+        <translation>D and H have opposite signs: the array&apos;s area D·H is negative and the index DI does not exist.
+Enter positive D and H.</translation>
+    </message>
+    <message>
+        <source>Un dato è troppo grande o troppo piccolo: %1 esce dai limiti dei numeri che il programma può calcolare.
+Controllare i dati inseriti (numeri con troppe cifre).</source>
+        <translation>A value is too large or too small: %1 leaves the range of numbers the program can compute.
+Check the data entered (numbers with too many digits).</translation>
+    </message>
+</context>
+<context>
+    <name>Sonar</name>
+    <message>
+        <source>Sferica</source>
+        <translation>Spherical</translation>
+    </message>
+    <message>
+        <source>Sfer.cil.</source>
+        <translation>Sph./cyl.</translation>
+    </message>
+    <message>
+        <source>10 nodi</source>
+        <translation>10 knots</translation>
+    </message>
+    <message>
+        <source>15 nodi</source>
+        <translation>15 knots</translation>
+    </message>
+    <message>
+        <source>20 nodi</source>
+        <translation>20 knots</translation>
+    </message>
+    <message>
+        <source>25 nodi</source>
+        <translation>25 knots</translation>
+    </message>
+</context>
+<context>
+    <name>Spiegazioni</name>
+    <message>
+        <source>non definito</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>infinito</source>
+        <translation>infinite</translation>
+    </message>
+    <message>
+        <source>-infinito</source>
+        <translation>-infinite</translation>
+    </message>
+    <message>
+        <source>Attenuazione per propagazione in dB in funzione della distanza in km, da 0 a %1 km e da 0 a %2 dB. </source>
+        <translation>Propagation loss in dB against range in km, from 0 to %1 km and from 0 to %2 dB. </translation>
+    </message>
+    <message>
+        <source>Solo la griglia: nessuna soluzione disegnata.</source>
+        <translation>The grid alone: no solution drawn.</translation>
+    </message>
+    <message>
+        <source>Solo la griglia e il cerchio rosso nell&apos;origine: con F1, F2 o RC uguale a 0 non si calcola.</source>
+        <translation>The grid and the red circle at the origin alone: with F1, F2 or RC equal to 0 nothing is computed.</translation>
+    </message>
+    <message>
+        <source>Curva dell&apos;attenuazione in blu; massima attenuazione consentita FOM = %1 dB, retta rossa; </source>
+        <translation>Loss curve in blue; maximum allowed loss FOM = %1 dB, red line; </translation>
+    </message>
+    <message>
+        <source>la curva non raggiunge la FOM entro 500 km: il cerchio rosso è nell&apos;origine.</source>
+        <translation>the curve does not reach the FOM within 500 km: the red circle is at the origin.</translation>
+    </message>
+    <message>
+        <source>il cerchio rosso segna dove si incontrano, a %1 km e %2 dB.</source>
+        <translation>the red circle marks where they meet, at %1 km and %2 dB.</translation>
+    </message>
+    <message>
+        <source>Frequenza centrale f = %1 kHz</source>
+        <translation>Centre frequency f = %1 kHz</translation>
+    </message>
+    <message>
+        <source>Larghezza di banda B = %1 Hz</source>
+        <translation>Bandwidth B = %1 Hz</translation>
+    </message>
+    <message>
+        <source>Assorbimento α = %1 dB/km</source>
+        <translation>Absorption α = %1 dB/km</translation>
+    </message>
+    <message>
+        <source>Soglia di rivelazione DT = %1 dB</source>
+        <translation>Detection threshold DT = %1 dB</translation>
+    </message>
+    <message>
+        <source>10·log B = %1 dB</source>
+        <translation>10·log B = %1 dB</translation>
+    </message>
+    <message>
+        <source>Figura di merito FOM = %1 dB</source>
+        <translation>Figure of merit FOM = %1 dB</translation>
+    </message>
+    <message>
+        <source>Ultima distanza con la parte intera della FOM: %1 km, attenuazione %2 dB: R = %3 km</source>
+        <translation>Last range at the integer part of the FOM: %1 km, loss %2 dB: R = %3 km</translation>
+    </message>
+    <message>
+        <source>Nessuna distanza fino a 500 km ha la parte intera della FOM: R = 0</source>
+        <translation>No range up to 500 km has the integer part of the FOM: R = 0</translation>
+    </message>
+    <message>
+        <source>Propagazione %1</source>
+        <translation>Spreading %1</translation>
+    </message>
+    <message>
+        <source>Nessuna soluzione: F1, F2 e RC devono essere diversi da 0 (una casella vuota vale 0).</source>
+        <translation>No solution: F1, F2 and RC must differ from 0 (an empty box counts as 0).</translation>
+    </message>
+    <message>
+        <source>Nessuna soluzione: %1</source>
+        <translation>No solution: %1</translation>
+    </message>
+    <message>
+        <source>La scelta non è nella tabella: stima vuota</source>
+        <translation>The choice is not in the table: empty estimate</translation>
+    </message>
+    <message>
+        <source>Distanza %1 km, livello %2 dB</source>
+        <translation>Range %1 km, level %2 dB</translation>
+    </message>
+    <message>
+        <source>Attenuazione della curva a %1 km: %2 dB</source>
+        <translation>Loss of the curve at %1 km: %2 dB</translation>
+    </message>
+    <message>
+        <source>Distanza trovata</source>
+        <translation>Range found</translation>
+    </message>
+    <message>
+        <source>Attenuazione trovata</source>
+        <translation>Loss found</translation>
+    </message>
+</context>
+<context>
+    <name>Stimatori</name>
+    <message>
+        <source>Termine di frequenza L = %1 dB (5 dB per ottava)</source>
+        <translation>Frequency term L = %1 dB (5 dB per octave)</translation>
+    </message>
+    <message>
+        <source>NL stimato</source>
+        <translation>Estimated NL</translation>
+    </message>
+    <message>
+        <source>Termine di frequenza L = %1 dB (6.67 dB per ottava)</source>
+        <translation>Frequency term L = %1 dB (6.67 dB per octave)</translation>
+    </message>
+    <message>
+        <source>SL stimato</source>
+        <translation>Estimated SL</translation>
+    </message>
+    <message>
+        <source>Lunghezza d&apos;onda λ = %1 m</source>
+        <translation>Wavelength λ = %1 m</translation>
+    </message>
+    <message>
+        <source>DI stimato</source>
+        <translation>Estimated DI</translation>
+    </message>
+</context>
+</TS>
