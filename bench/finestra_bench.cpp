@@ -6,6 +6,7 @@
 // Run it on the display the program would use (make bench starts it under
 // xvfb-run); the start-up figure comes from child processes of this program
 // that build the same window and report once it is painted.
+#include "avvio.h"
 #include "controlli.h"
 #include "esempio.h"
 #include "form16.h"
@@ -76,11 +77,14 @@ int mostraFinoAlPrimoDisegno(QWidget &finestra)
     return 0;
 }
 
-// The child: the program's start, up to the end of its first paint.
-int figlio(int argc, char **argv)
+// The child: the program's start in a language, up to the end of its first
+// paint, with the translations the program loads (Qt's own Italian texts; the
+// window's English texts and none of Qt's).
+int figlio(int argc, char **argv, const char *lingua)
 {
     QApplication applicazione(argc, argv);
     runtime::installaAccessibilita();
+    const runtime::Lingua traduzioni(lingua, QStringLiteral(":/i18n/sonar-passivo"));
     finestra::Form16 form;
     return mostraFinoAlPrimoDisegno(form);
 }
@@ -119,12 +123,13 @@ int pavimento(int argc, char **argv)
 
 const char *seStesso = nullptr;
 
-// Start to first paint of a child: the program's window (argument 0) or the
-// floor (1). Compare their minima: the window's should stay within 1.1 times
-// the floor's.
+// Start to first paint of a child: the program's window in Italian (argument
+// 0), the floor (1), the program's window in English (2). Compare their
+// minima: the window's should stay within 1.1 times the floor's.
 void AvvioFinoAlPrimoDisegno(benchmark::State &stato)
 {
-    const char *modo = stato.range(0) == 0 ? "--avvio" : "--pavimento";
+    const char *const modi[] = {"--avvio", "--pavimento", "--avvio-en"};
+    const char *modo = modi[stato.range(0)];
     long rss = 0;
     for (auto _ : stato) {
         int tubo[2];
@@ -160,9 +165,10 @@ void AvvioFinoAlPrimoDisegno(benchmark::State &stato)
     stato.counters["RSS_MB"] = double(rss) / 1024;
 }
 BENCHMARK(AvvioFinoAlPrimoDisegno)
-    ->ArgName("pavimento")
+    ->ArgName("modo")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(15)
@@ -287,7 +293,9 @@ BENCHMARK(RasterDelGrafico)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Comp
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--avvio") == 0)
-        return figlio(argc, argv);
+        return figlio(argc, argv, "it");
+    if (argc > 1 && std::strcmp(argv[1], "--avvio-en") == 0)
+        return figlio(argc, argv, "en");
     if (argc > 1 && std::strcmp(argv[1], "--pavimento") == 0)
         return pavimento(argc, argv);
     seStesso = argv[0];

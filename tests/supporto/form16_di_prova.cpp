@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace c = finestra::controlli;
 
@@ -47,8 +47,9 @@ std::string testoDi(const finestra::Form16 &form, c::Nome nome)
         return casella->text().toStdString();
     if (const auto *scelta = qobject_cast<QComboBox *>(w))
         return scelta->currentText().toStdString();
-    ADD_FAILURE() << nome << " holds no text";
-    return {};
+    // The benchmarks share this without GoogleTest: a test reports the
+    // exception as its failure.
+    throw std::invalid_argument(std::string(nome) + " holds no text");
 }
 
 std::string didascaliaDi(const finestra::Form16 &form, c::Nome nome, int indice)
@@ -58,8 +59,7 @@ std::string didascaliaDi(const finestra::Form16 &form, c::Nome nome, int indice)
         return etichetta->text().toStdString();
     if (const auto *pulsante = qobject_cast<QPushButton *>(w))
         return pulsante->text().toStdString();
-    ADD_FAILURE() << nome << " has no caption";
-    return {};
+    throw std::invalid_argument(std::string(nome) + " has no caption");
 }
 
 QLineEdit *Form16DiProva::casella(c::Nome nome) const { return qobject_cast<QLineEdit *>(form->controllo(nome)); }
