@@ -133,10 +133,11 @@ screenshot:
 	$(call installa,$(PACCHETTI_SCHERMATA))
 	cmake --preset programma
 	cmake --build --preset programma --target sonar-passivo
-	scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata.png
-	SCHERMO=2600x1600 QT_SCALE_FACTOR=2 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-200.png
-	SCHERMO=800x600 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-800x600.png
-	LETTURA="40 120" scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-lettura.png
+	LANGUAGE=it scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata.png
+	LANGUAGE=en scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-en.png
+	LANGUAGE=it SCHERMO=2600x1600 QT_SCALE_FACTOR=2 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-200.png
+	LANGUAGE=it SCHERMO=800x600 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-800x600.png
+	LANGUAGE=it LETTURA="40 120" scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-lettura.png
 
 clean:
 	rm -rf build
