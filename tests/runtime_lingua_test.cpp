@@ -49,7 +49,7 @@ TEST(Lingua, TheDesktopsLanguageIsEnglishOnlyWhenItAsksForIt)
         };
         std::string descritto;
         for (const auto &[nome, valore] : caso.ambiente)
-            descritto += nome + "=" + valore + " ";
+            descritto.append(nome).append("=").append(valore).append(" ");
         EXPECT_EQ(runtime::linguaDelDesktop(ambiente), caso.attesa) << descritto;
     }
 }

@@ -152,8 +152,9 @@ TEST_P(SalvataggioInOgniFormato, OntoADeviceThatIsAlwaysFullNothingIsReplacedAnd
     // A device of our own where root can make one, so that nothing outside
     // this test is at stake; else the system's /dev/full.
     const QString dispositivo = percorso(QStringLiteral("pieno"));
-    if (mknod(dispositivo.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+    if (mknod(dispositivo.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), dispositivo));
+    }
     const QString nome = percorso(QString::fromLatin1(GetParam().nome));
     ASSERT_TRUE(QFile::link(dispositivo, nome));
 
@@ -176,8 +177,9 @@ TEST_P(SalvataggioInOgniFormato, ANewFileIsWholeAndOfItsFormat)
     EXPECT_TRUE(completo(GetParam().formato, dati)) << "the file ends before its format's end";
     // The very bytes drawn; a PDF carries the moment it was made (and,
     // with newer Qt, a fresh document id), so only its end is compared.
-    if (GetParam().formato != Formato::PDF)
+    if (GetParam().formato != Formato::PDF) {
         EXPECT_TRUE(dati == form->graficoComeFile(GetParam().formato)) << "not the drawing of the chart";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formati, SalvataggioInOgniFormato,

@@ -27,7 +27,7 @@ std::unique_ptr<QTranslator> traduzioneQt(const QString &lingua);
 // those texts in their own language.
 class Lingua {
 public:
-    Lingua(const std::string &lingua, const QString &traduzioni);
+    Lingua(const std::string &scelta, const QString &traduzioni);
     ~Lingua();
     Lingua(const Lingua &) = delete;
     Lingua &operator=(const Lingua &) = delete;
