@@ -203,9 +203,10 @@ TEST(Inglese, NothingItalianIsLeftInTheWindow)
         ASSERT_EQ(it.size(), en.size()) << riga.nome;
         for (std::size_t i = 0; i < it.size(); ++i) {
             ++confrontati;
-            if (it[i].second == en[i].second)
+            if (it[i].second == en[i].second) {
                 EXPECT_TRUE(uguali.count(it[i].second))
                     << riga.nome << " " << it[i].first << " is still Italian: \"" << it[i].second.toStdString() << '"';
+            }
         }
     }
     EXPECT_GT(confrontati, 200);
