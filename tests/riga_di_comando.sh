@@ -14,14 +14,15 @@ prove=0
 uscita=$(mktemp)
 trap 'rm -f "$uscita"' EXIT
 
-# Runs the program with no display, in the C locale unless the case sets the
-# language; checks its exit status and that its standard error matches a
-# pattern, in so many lines.
+# Runs the program with no display, in the C locale (its UTF-8 form: Qt 6.8
+# adds four lines of warning in a locale that is not UTF-8, or not installed)
+# unless the case sets the language; checks its exit status and that its
+# standard error matches a pattern, in so many lines ("-": any number).
 prova() {
     local nome=$1 atteso=$2 modello=$3 righe=$4
     shift 4
     prove=$((prove + 1))
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
         "$@" 2>"$uscita" >/dev/null
     local stato=$?
     local contate
@@ -46,11 +47,13 @@ grep -q -- "--version" "$uscita" || { echo "FAIL: the refusal does not show the 
 prova "an unknown option" 2 "(Opzione sconosciuta|Unknown option) 'nessuna'" - "$programma" --nessuna
 
 # The languages: English where the desktop speaks it or --lingua asks for it.
+# (Locales that may not be installed here: any number of lines.)
 nodisplay_en="cannot open a graphical display.*--help and --version"
-prova "no display, an English desktop" 1 "$nodisplay_en" 1 LANG=en_US.UTF-8 "$programma"
+prova "no display, the plain C locale" 1 "$nodisplay" - LANG=C "$programma"
+prova "no display, an English desktop" 1 "$nodisplay_en" - LANG=en_US.UTF-8 "$programma"
 prova "no display, LANGUAGE=en in the C locale" 1 "$nodisplay_en" 1 LANGUAGE=en "$programma"
-prova "no display, a German desktop" 1 "$nodisplay" 1 LANG=de_DE.UTF-8 "$programma"
-prova "no display, --lingua en on an Italian desktop" 1 "$nodisplay_en" 1 LANG=it_IT.UTF-8 "$programma" --lingua en
+prova "no display, a German desktop" 1 "$nodisplay" - LANG=de_DE.UTF-8 "$programma"
+prova "no display, --lingua en on an Italian desktop" 1 "$nodisplay_en" - LANG=it_IT.UTF-8 "$programma" --lingua en
 prova "no display, --lingua=it on an English desktop" 1 "$nodisplay" 1 LANGUAGE=en "$programma" --lingua=it
 prova "an extra argument, in English" 2 "unexpected argument 'uno'" - LANGUAGE=en "$programma" uno
 prova "a language the window does not speak" 2 "lingua sconosciuta «fr»: la finestra è in italiano \(it\) o in inglese \(en\)" 1 \
@@ -58,7 +61,7 @@ prova "a language the window does not speak" 2 "lingua sconosciuta «fr»: la fi
 prova "--lingua without its language" 2 "lingua" - "$programma" --lingua
 # --help in the window's language, with Qt's own words in it (where Qt's
 # translations are installed).
-aiuto() { env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "$@" --help; }
+aiuto() { env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$@" --help 2>/dev/null; }
 prove=$((prove + 3))
 if aiuto "$programma" | grep -q "Calcolatore per sonar passivo" && aiuto "$programma" | grep -q -- "--lingua <it|en>"; then
     echo "ok: --help in Italian in the C locale, with --lingua"
