@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -202,11 +203,11 @@ TEST_F(Comandi, ResetEmptiesInputsAndResultsButKeepsRcAndTheChoices)
     soloSfondoEMarcatoreNellOrigine();
 }
 
-TEST_F(Comandi, KeyFilterLetsOnlyNumbersSignsPointAndBackspaceThrough)
+TEST_F(Comandi, KeyFilterLetsOnlyNumbersSignsPointAndBackspaceThroughAndTakesACommaForThePoint)
 {
     for (const c::Nome nome : {c::F1, c::F2, c::SL, c::NL, c::DI, c::RC, c::d, c::D, c::H}) {
         scrivi(nome, "1a,2 b.3-+Z9");
-        EXPECT_EQ(testo(nome), "12.3-+9") << nome;
+        EXPECT_EQ(testo(nome), "1.2.3-+9") << nome;
     }
     QLineEdit *c = casella(c::F1);
     c->setFocus();
@@ -253,6 +254,39 @@ TEST_F(Comandi, StandardEditingShortcutsWorkInTheBoxes)
     QTest::keyClick(casella(c::F2), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "15000");
     EXPECT_EQ(testo(c::F2), "15000");
+}
+
+// "24,5" typed or pasted is 24.5: the worked example with a decimal comma
+// gives 17, as with the point, and not the 176 of "245".
+TEST_F(Comandi, ADecimalCommaTypedOrPastedIsThePoint)
+{
+    esempio();
+    scrivi(c::DI, QStringLiteral("24,5"));
+    EXPECT_EQ(testo(c::DI), "24.5");
+    premi(c::calcolo);
+    EXPECT_EQ(didascalia(c::R), "17");
+
+    QLineEdit *di = casella(c::DI);
+    QApplication::clipboard()->setText(QStringLiteral("24,5"));
+    const std::pair<const char *, std::function<void()>> incolla[] = {
+        {"Ctrl+V", [di] { QTest::keyClick(di, Qt::Key_V, Qt::ControlModifier); }},
+        {"the menu's paste", [di] { di->paste(); }},
+    };
+    for (const auto &[come, fai] : incolla) {
+        di->setFocus();
+        di->selectAll();
+        fai();
+        EXPECT_EQ(testo(c::DI), "24.5") << come;
+        premi(c::calcolo);
+        EXPECT_EQ(didascalia(c::R), "17") << come;
+    }
+    // A comma inside pasted text too; nothing else changes.
+    QApplication::clipboard()->setText(QStringLiteral("1,5 e 2,25"));
+    di->selectAll();
+    di->paste();
+    EXPECT_EQ(testo(c::DI), "1.5 e 2.25");
+    EXPECT_TRUE(registro->messaggi.empty());
+    EXPECT_NE(di->toolTip().indexOf(QStringLiteral("24,5")), -1) << "the box's tooltip says so";
 }
 
 TEST_F(Comandi, PastedOrWrittenTextIsNotFilteredAndChoicesAreFree)

@@ -146,7 +146,8 @@ protected:
         const std::string prima = testoDi(*form, nome);
         QTest::sendKeyEvent(QTest::Click, casella, t.tasto, QString::fromUtf8(t.testo), t.mod);
         const std::string dopo = testoDi(*form, nome);
-        const bool ammesso = std::string_view("-+.0123456789").find(t.testo) != std::string_view::npos;
+        // A comma is typed as the point.
+        const bool ammesso = std::string_view("-+.,0123456789").find(t.testo) != std::string_view::npos;
         if (*t.testo && t.testo[0] != '\b' && !ammesso) {
             EXPECT_EQ(dopo, prima) << nome << " took a discarded key";
         }
@@ -170,8 +171,10 @@ protected:
             casella->selectAll();
         casella->paste();
         if (tutto && !testo.contains(QLatin1Char('\n')) && !testo.contains(QLatin1Char('\r'))) {
-            // Unfiltered, up to the boxes' length limit.
-            EXPECT_EQ(casella->text(), testo.left(32767)) << nome << ": pasted text is not filtered";
+            // Unfiltered but for a comma, the decimal point, up to the
+            // boxes' length limit.
+            EXPECT_EQ(casella->text(), QString(testo.left(32767)).replace(QLatin1Char(','), QLatin1Char('.')))
+                << nome << ": pasted text is not filtered";
         }
         return {std::string(nome)};
     }

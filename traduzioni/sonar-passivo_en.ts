@@ -280,6 +280,10 @@ The file that was there is unchanged.</translation>
         <source>Disegno decorativo di un sottomarino: non contiene dati.</source>
         <translation>Decorative drawing of a submarine: it holds no data.</translation>
     </message>
+    <message>
+        <source>Un numero: cifre, il punto decimale (una virgola vale come punto: 24,5 è 24.5) e il segno. Una casella vuota vale 0.</source>
+        <translation>A number: digits, the decimal point (a comma counts as the point: 24,5 is 24.5) and the sign. An empty box counts as 0.</translation>
+    </message>
 </context>
 <context>
     <name>Immagini</name>

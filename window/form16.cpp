@@ -14,6 +14,7 @@
 #include "stimatori.h"
 #include "stime.h"
 #include "testo.h"
+#include "traduzione.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -23,6 +24,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QValidator>
 
 #include <map>
 #include <type_traits>
@@ -31,11 +33,31 @@ namespace finestra {
 
 std::optional<char16_t> filtrotasti(char16_t carattere)
 {
+    // A decimal comma, as Italians and Germans write it, is the decimal point.
+    if (carattere == u',')
+        return u'.';
     const std::string ammessi = "-+.0123456789" + runtime::carattere(8);
     if (runtime::posizione(ammessi, runtime::carattere(std::uint16_t(carattere))) == 0)
         return std::nullopt;
     return carattere;
 }
+
+namespace {
+
+// A comma that reaches a box another way (pasted, dropped) is the decimal
+// point too: "24,5" reads as 24.5, not as 24. Nothing else is refused or
+// changed.
+class VirgolaDecimale : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &testo, int &) const override
+    {
+        testo.replace(QLatin1Char(','), QLatin1Char('.'));
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     : runtime::Forma(layoutForm16(), genitore)
@@ -68,9 +90,15 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     auto *copia = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     copia->setContext(Qt::WindowShortcut);
     connect(copia, &QShortcut::activated, this, [this] { copiaRisultati(); });
-    // Every box has the same key filter.
-    for (const controlli::Casella casella : controlli::caselle)
+    // Every box has the same key filter, the same reading of a comma and
+    // says so.
+    const QString uso = traduci("Finestra", "Un numero: cifre, il punto decimale (una virgola vale come punto: "
+                                            "24,5 è 24.5) e il segno. Una casella vuota vale 0.");
+    for (const controlli::Casella casella : controlli::caselle) {
         alTasto(casella, filtrotasti);
+        widget(casella)->setValidator(new VirgolaDecimale(widget(casella)));
+        widget(casella)->setToolTip(uso);
+    }
 }
 
 QWidget *Form16::risolvi(controlli::Nome nome) const

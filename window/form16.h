@@ -117,7 +117,8 @@ private:
 };
 
 // What a key typed into a text box gives: digits, ".", "-", "+" and
-// backspace reach the box as typed; anything else is discarded.
+// backspace reach the box as typed, a "," becomes "."; anything else is
+// discarded.
 std::optional<char16_t> filtrotasti(char16_t carattere);
 
 } // namespace finestra
