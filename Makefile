@@ -19,7 +19,8 @@ PACCHETTI_LINT := $(PACCHETTI_TEST) clang-format clang-tidy
 PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-dev
 PACCHETTI_BENCH := $(PACCHETTI_TEST) libbenchmark-dev
 PACCHETTI_DEB := $(PACCHETTI_TEST) debhelper dpkg-dev fakeroot lintian
-PACCHETTI_SCHERMATA := $(PACCHETTI_PROGRAMMA) xvfb openbox xdotool imagemagick x11-xserver-utils
+PACCHETTI_SCHERMATA := $(PACCHETTI_PROGRAMMA) xvfb openbox xdotool imagemagick x11-xserver-utils \
+	qt6-gtk-platformtheme
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -135,6 +136,8 @@ screenshot:
 	cmake --build --preset programma --target sonar-passivo
 	LANGUAGE=it scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata.png
 	LANGUAGE=en scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-en.png
+	LANGUAGE=it QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
+		scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-scura.png
 	LANGUAGE=it SCHERMO=2600x1600 QT_SCALE_FACTOR=2 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-200.png
 	LANGUAGE=it SCHERMO=800x600 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-800x600.png
 	LANGUAGE=it LETTURA="40 120" scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-lettura.png

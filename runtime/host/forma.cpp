@@ -3,6 +3,7 @@
 
 #include "forma_interna.h"
 
+#include "contrasto.h"
 #include "elementi.h"
 #include "raster.h"
 #include "tasti.h"
@@ -43,9 +44,8 @@ QFont carattere(const Aspetto &a)
     font.setWeight(QFont::Bold);
     if (a.fontPredefinito) {
         // The platform's default face is the regular 8.25-point one. Its
-        // design face is narrower than the substitutes: the padded captions
-        // break where they were meant to only when the substitute is
-        // narrowed to match.
+        // design face is narrower than the substitutes, which are narrowed
+        // to match, so that the captions take the room laid out for them.
         font.setPointSizeF(8.25);
         font.setWeight(QFont::Normal);
         font.setStretch(96);
@@ -63,6 +63,13 @@ Forma::Forma(const DescrizioneForma &descrizione, QWidget *genitore)
     setWindowTitle(qt(descrizione_.titolo));
     setAutoFillBackground(true);
     QPalette tavolozza = palette();
+    // On a dark desktop the form keeps the light face it was designed on:
+    // its fixed colours (the blue captions and example, the red legend, the
+    // chart) are readable only there. A light desktop's palette is used as
+    // it is.
+    facciaChiara_ = tavolozzaScura(tavolozza);
+    if (facciaChiara_)
+        tavolozza = tavolozzaChiara();
     tavolozza.setColor(QPalette::Window, coloreQt(descrizione_.backColor, tavolozza));
     setPalette(tavolozza);
     tela_.coloreDelTratto = descrizione_.coloreDelTratto;
@@ -165,8 +172,14 @@ void Forma::applicaStile(const Controllo &c, QWidget *w) const
     w->setFont(carattere(c.aspetto));
     if (c.tipo == TipoControllo::Label) {
         QPalette tavolozza = w->palette();
-        tavolozza.setColor(QPalette::WindowText, coloreQt(c.aspetto.testo, tavolozza));
-        tavolozza.setColor(QPalette::Window, coloreQt(c.aspetto.sfondo, tavolozza));
+        const QColor sfondo = coloreQt(c.aspetto.sfondo, tavolozza);
+        QColor testo = coloreQt(c.aspetto.testo, tavolozza);
+        // On the light face a dark desktop gets, every caption reaches
+        // 4.5 : 1 against what lies behind it (the red legend is darkened).
+        if (facciaChiara_)
+            testo = leggibile(testo, c.aspetto.trasparente ? palette().color(QPalette::Window) : sfondo);
+        tavolozza.setColor(QPalette::WindowText, testo);
+        tavolozza.setColor(QPalette::Window, sfondo);
         w->setPalette(tavolozza);
     }
 }

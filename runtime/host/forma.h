@@ -123,6 +123,8 @@ private:
     QWidget *richiedi(std::string_view nome, int indice = -1) const;
 
     DescrizioneForma descrizione_;
+    // On a dark desktop the form has the light face it was designed on.
+    bool facciaChiara_ = false;
     Superficie *superficie_ = nullptr;
     QScrollArea *scorrimento_ = nullptr;
     QWidget *areaDisegno_ = nullptr; // an AreaDisegno, once the drawing is described
