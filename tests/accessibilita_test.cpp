@@ -178,7 +178,10 @@ TEST_F(Accessibilita, EveryResultAHandlerWritesIsAnnouncedEvenWhenItIsTheSame)
 
 TEST_F(Accessibilita, PicturesAreDescribed)
 {
+    // Images, as a screen reader presents a picture: "Curve ROC, image".
     QAccessibleInterface *roc = interfaccia(c::curveROC);
+    EXPECT_EQ(roc->role(), QAccessible::Graphic);
+    EXPECT_EQ(interfaccia(c::sottomarino)->role(), QAccessible::Graphic);
     EXPECT_EQ(testo(roc, QAccessible::Name), "Curve ROC");
     const std::string comeSiLegge = testo(roc, QAccessible::Description);
     for (const char *parte : {"P.riv", "P.fa", "d = 0, 1, 4, 9, 16, 25 e 36", "Per scegliere d"})
@@ -200,7 +203,8 @@ TEST_F(Accessibilita, ChartSaysWhatItShowsAfterEachSolution)
     esempio();
     premi(c::calcolo);
     EXPECT_TRUE(contiene(descrizione(), "FOM = 107.7 dB")) << descrizione();
-    EXPECT_TRUE(contiene(descrizione(), "a 18.0 km e 108.0 dB")) << descrizione();
+    // The range agrees with R: to its last digit, not rounded up to 18.
+    EXPECT_TRUE(contiene(descrizione(), "a 17.999999999999986 km (R = 17 km) e 108.0 dB")) << descrizione();
     EXPECT_TRUE(std::any_of(eventi.begin(), eventi.end(), [this](const Evento &e) {
         return e.tipo == QAccessible::DescriptionChanged && e.oggetto == grafico()->object();
     }));

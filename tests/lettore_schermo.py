@@ -126,6 +126,17 @@ for valore, campo in [("Propagazione", "Propagazione"), ("SS=0", "Stato del mare
     if etichette(scelta) != [campo]:
         errori.append("the choice %r is not labelled %r" % (valore, campo))
 
+# The pictures are images, named and described, as a screen reader presents
+# a picture it reaches with Tab.
+for nome, parte in [("Curve ROC", "Per scegliere d"), ("Sottomarino", "Disegno decorativo")]:
+    immagine = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_IMAGE and n.name == nome)
+    if immagine is None:
+        errori.append("no image named %r" % nome)
+    elif parte not in (immagine.description or ""):
+        errori.append("the image %r is not described: %r" % (nome, immagine.description))
+    else:
+        print("the image %r is described" % nome)
+
 annunci = []
 
 

@@ -443,10 +443,6 @@ Check the data entered (numbers with too many digits).</translation>
         <translation>the curve does not reach the FOM within 500 km: the red circle is at the origin.</translation>
     </message>
     <message>
-        <source>il cerchio rosso segna dove si incontrano, a %1 km e %2 dB.</source>
-        <translation>the red circle marks where they meet, at %1 km and %2 dB.</translation>
-    </message>
-    <message>
         <source>Frequenza centrale f = %1 kHz</source>
         <translation>Centre frequency f = %1 kHz</translation>
     </message>
@@ -509,6 +505,10 @@ Check the data entered (numbers with too many digits).</translation>
     <message>
         <source>Attenuazione trovata</source>
         <translation>Loss found</translation>
+    </message>
+    <message>
+        <source>il cerchio rosso segna dove si incontrano, a %1 km (R = %2 km) e %3 dB.</source>
+        <translation>the red circle marks where they meet, at %1 km (R = %2 km) and %3 dB.</translation>
     </message>
 </context>
 <context>

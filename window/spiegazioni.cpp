@@ -96,8 +96,10 @@ std::string descrizioneGrafico(const sonar::soluzione *s)
                 traduci("Spiegazioni", "la curva non raggiunge la FOM entro 500 km: il cerchio rosso è nell'origine."))
             .toStdString();
     return (testo + curva +
-            traduci("Spiegazioni", "il cerchio rosso segna dove si incontrano, a %1 km e %2 dB.")
-                .arg(q(decimali(s->rtrovato, 1)), q(decimali(s->tltrovato, 1))))
+            // The range to its last digit, as R is its integer part: 17.999999999999986
+            // km, not a rounded 18.0 that would contradict R = 17.
+            traduci("Spiegazioni", "il cerchio rosso segna dove si incontrano, a %1 km (R = %2 km) e %3 dB.")
+                .arg(q(esatto(s->rtrovato)), QString::number(s->R), q(decimali(s->tltrovato, 1))))
         .toStdString();
 }
 

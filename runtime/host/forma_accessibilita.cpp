@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form for screen readers: captions as buddies, the drawing area as a
 // chart, results announced as written, descriptions.
+#include "elementi.h"
 #include "forma_interna.h"
 
 #include <QAccessible>
@@ -74,6 +75,11 @@ void installaAccessibilita()
 
 QAccessibleInterface *Forma::interfacciaDelDisegno(const QString &classe, QObject *oggetto)
 {
+    // A picture box is an image with its name and description, which a
+    // screen reader speaks when Tab reaches it ("Curve ROC, image"), not a
+    // silent frame.
+    if (auto *riquadro = dynamic_cast<Riquadro *>(oggetto))
+        return new QAccessibleWidget(riquadro, QAccessible::Graphic);
     return AreaDisegno::interfaccia(classe, oggetto);
 }
 
