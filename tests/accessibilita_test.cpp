@@ -46,7 +46,16 @@ struct Evento {
     QAccessible::Event tipo;
 };
 std::vector<Evento> eventi;
-void registra(QAccessibleEvent *e) { eventi.push_back({e->object(), e->type()}); }
+// The notifications shown, by the name they had when they showed: what a
+// screen reader speaks of them.
+std::vector<std::string> notifiche;
+void registra(QAccessibleEvent *e)
+{
+    eventi.push_back({e->object(), e->type()});
+    if (e->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface *i = e->accessibleInterface(); i && i->role() == QAccessible::Notification)
+            notifiche.push_back(i->text(QAccessible::Name).toStdString());
+}
 
 class Accessibilita : public testing::Test {
 protected:
@@ -56,6 +65,7 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         eventi.clear();
+        notifiche.clear();
         // As when a screen reader listens: Qt raises no event otherwise. The
         // offscreen platform has accessibility, switched off; turning it on
         // is the platform's own call.
@@ -174,6 +184,32 @@ TEST_F(Accessibilita, EveryResultAHandlerWritesIsAnnouncedEvenWhenItIsTheSame)
         EXPECT_EQ(annunci(r), r == std::string(c::R) ? 3 : 2) << r;
     EXPECT_EQ(testo(interfaccia(c::R), QAccessible::Name), "Soluzione numerico iterativa  R (Km) =")
         << "empty again: read by its caption";
+}
+
+// A screen reader speaks a label's change only while the label has the
+// focus, and after "Calcolo" the focus is on the button: each button's answer
+// is also shown as a notification, which it speaks wherever the focus is.
+TEST_F(Accessibilita, EachButtonsAnswerIsANotificationWhateverHasTheFocus)
+{
+    esempio();
+    premi(c::calcolo);
+    premi(c::calcolo); // the same answer again: spoken again
+    premi(c::calcoloNL);
+    const std::vector<std::string> attese = {"Distanza di scoperta R (Km): 17", "Distanza di scoperta R (Km): 17",
+                                             "NL stimato (dB): 26.9"};
+    EXPECT_EQ(notifiche, attese);
+    // Stopped by a zero F1: R keeps its old 17, which must not be read as
+    // the answer; the reason is.
+    notifiche.clear();
+    form->scrivi(c::F1, "");
+    premi(c::calcolo);
+    ASSERT_EQ(notifiche.size(), 1u);
+    EXPECT_EQ(notifiche[0], "Nessuna soluzione: F1, F2 e RC devono essere diversi da 0 (una casella vuota vale 0).");
+    EXPECT_EQ(testo(interfaccia(c::R), QAccessible::Name), "17");
+    // Reset answers nothing aloud: it empties.
+    notifiche.clear();
+    premi(c::reset);
+    EXPECT_TRUE(notifiche.empty());
 }
 
 TEST_F(Accessibilita, PicturesAreDescribed)

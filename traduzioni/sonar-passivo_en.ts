@@ -284,6 +284,10 @@ The file that was there is unchanged.</translation>
         <source>Un numero: cifre, il punto decimale (una virgola vale come punto: 24,5 è 24.5) e il segno. Una casella vuota vale 0.</source>
         <translation>A number: digits, the decimal point (a comma counts as the point: 24,5 is 24.5) and the sign. An empty box counts as 0.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Immagini</name>

@@ -80,10 +80,20 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     descriviGrafico(nullptr);
 
     alPaint([this] { disegnaSfondo(); });
-    alClick(controlli::calcolo, [this] { calcolaDistanza(); });
+    // A button pressed is answered aloud too, for a screen reader's user.
+    alClick(controlli::calcolo, [this] {
+        calcolaDistanza();
+        annunciaDistanza();
+    });
     alClick(controlli::reset, [this] { azzera(); });
     for (const Stimatore &stimatore : stimatori())
-        alClick(stimatore.pulsante, [this, &stimatore] { stima(stimatore); });
+        alClick(stimatore.pulsante, [this, &stimatore] {
+            if (stima(stimatore))
+                annuncia(traduci("Finestra", "%1: %2")
+                             .arg(QString::fromStdString(descrizioneDiBase(stimatore.risultato)),
+                                  QString::fromStdString(didascalia(stimatore.risultato)))
+                             .toStdString());
+        });
     alSuggerimento([this](double x, double y) { return suggerimento(x, y); });
     alMenu([this](double x, double y, bool daTastiera) { apriMenu(x, y, daTastiera); });
     // The results as a table, from anywhere in the window.
@@ -197,7 +207,23 @@ void Form16::azzera()
     calcolaDistanza();
 }
 
-void Form16::stima(const Stimatore &stimatore)
+void Form16::annunciaDistanza()
+{
+    // Failed: the message says why. Stopped by a zero: R keeps an old text,
+    // which must not be read as the answer.
+    if (!ultima_)
+        return;
+    if (!ultima_->soluzione.valida) {
+        annuncia(spiegazioneGuardia(std::string()).substr(1));
+        return;
+    }
+    annuncia(traduci("Finestra", "%1: %2")
+                 .arg(QString::fromStdString(descrizioneDiBase(controlli::R)),
+                      QString::fromStdString(didascalia(controlli::R)))
+                 .toStdString());
+}
+
+bool Form16::stima(const Stimatore &stimatore)
 {
     const LetturaDelleCaselle lettura{[this](controlli::Casella casella) { return numero(casella); },
                                       [this](controlli::Scelta scelta) { return rigaScelta(scelta); }};
@@ -207,11 +233,11 @@ void Form16::stima(const Stimatore &stimatore)
     } catch (const sonar::ErroreDominio &e) {
         spiega(stimatore.risultato, spiegazioneErrore(descrizioneDiBase(stimatore.risultato), e));
         segnalazione_->errore(this, messaggio(e));
-        return;
+        return false;
     }
     // A guard against 0 stopped it: nothing changes.
     if (s.esito == sonar::Stima::Esito::Nessuna)
-        return;
+        return false;
     spiega(stimatore.risultato, spiegazioneStima(descrizioneDiBase(stimatore.risultato), stimatore.termine(s), s));
     const std::string testo = runtime::formatta(s.valore());
     if (stimatore.destinazionePrima)
@@ -219,6 +245,7 @@ void Form16::stima(const Stimatore &stimatore)
     scrivi(stimatore.risultato, testo);
     if (!stimatore.destinazionePrima)
         scrivi(stimatore.destinazione, testo);
+    return true;
 }
 
 void Form16::spiega(controlli::Etichetta risultato, const std::string &testo)

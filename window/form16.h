@@ -43,8 +43,8 @@ public:
     // The "Calcolo" of an estimator panel (NL from the sea state, SL from
     // the target's speed, DI from the array's size): its one-decimal result
     // in the panel and in the main panel's box, unless a guard stopped it or
-    // it left its domain (then the message is shown).
-    void stima(const Stimatore &stimatore);
+    // it left its domain (then the message is shown). Whether it wrote.
+    bool stima(const Stimatore &stimatore);
 
     // The chart's context menu: "Copia grafico", "Salva grafico…", "Copia risultati".
     std::unique_ptr<QMenu> menuGrafico();
@@ -91,6 +91,8 @@ public:
 
 private:
     QWidget *risolvi(controlli::Nome nome) const;
+    // Says aloud what "Calcolo" gave: R, or why there is none.
+    void annunciaDistanza();
     void disegnaSfondo();
     // Tells screen readers what the chart shows: the background alone
     // (null), or a solution.

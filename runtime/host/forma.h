@@ -68,6 +68,10 @@ public:
 
     // A control's tooltip, which is also what a screen reader tells of it.
     static void spiega(QWidget *controllo, std::string_view testo);
+    // Says `testo` to a screen reader at once, wherever the focus is: a
+    // notification that shows with that name (screen readers speak it when
+    // it shows; a label's own change they speak only while it has the focus).
+    void annuncia(std::string_view testo);
     // Where a position in twips lies on the screen.
     QPoint puntoGlobale(double x, double y) const;
     // The form's client area within `twip` as it is shown, at the device's
@@ -128,6 +132,7 @@ private:
     Superficie *superficie_ = nullptr;
     QScrollArea *scorrimento_ = nullptr;
     QWidget *areaDisegno_ = nullptr; // an AreaDisegno, once the drawing is described
+    QWidget *annuncio_ = nullptr;    // an Annuncio, once something is announced
     QRect areaDisegnoTwip_;
     std::vector<Voce> voci_;
     std::map<QObject *, FiltroTasti> tastiera_;

@@ -64,6 +64,36 @@ public:
     }
 };
 
+namespace {
+
+// What a screen reader speaks when it shows: a notification with the text as
+// its name. It paints nothing, takes no focus and lets the mouse through.
+class Annuncio : public QWidget {
+public:
+    explicit Annuncio(QWidget *genitore)
+        : QWidget(genitore)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("annuncio"));
+        setGeometry(0, 0, 1, 1);
+        hide();
+    }
+};
+
+} // namespace
+
+void Forma::annuncia(std::string_view testo)
+{
+    if (!annuncio_)
+        annuncio_ = new Annuncio(superficie_);
+    // Hidden and shown again: each announcement is a notification of its own,
+    // also one with the same text as the last.
+    annuncio_->hide();
+    annuncio_->setAccessibleName(qt(testo));
+    annuncio_->show();
+}
+
 void installaAccessibilita()
 {
     static bool installata = false;
@@ -80,6 +110,8 @@ QAccessibleInterface *Forma::interfacciaDelDisegno(const QString &classe, QObjec
     // silent frame.
     if (auto *riquadro = dynamic_cast<Riquadro *>(oggetto))
         return new QAccessibleWidget(riquadro, QAccessible::Graphic);
+    if (auto *annuncio = dynamic_cast<Annuncio *>(oggetto))
+        return new QAccessibleWidget(annuncio, QAccessible::Notification);
     return AreaDisegno::interfaccia(classe, oggetto);
 }
 
