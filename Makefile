@@ -138,6 +138,7 @@ screenshot:
 	LANGUAGE=en scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-en.png
 	LANGUAGE=it QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
 		scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-scura.png
+	LANGUAGE=it SCHERMO=2000x1125 QT_SCALE_FACTOR=1.25 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-125.png
 	LANGUAGE=it SCHERMO=2600x1600 QT_SCALE_FACTOR=2 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-200.png
 	LANGUAGE=it SCHERMO=800x600 scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-800x600.png
 	LANGUAGE=it LETTURA="40 120" scripts/schermata.sh build/programma/app/sonar-passivo docs/schermata-lettura.png

@@ -251,32 +251,42 @@ TEST_F(Finestra, ChartShowsGridCurveLineAndMarkerAtTheirPixels)
     ASSERT_EQ(incrocio, pixel(grafico::mappapunto(curva[179].r, s.FOM)));
     EXPECT_EQ(schermo.pixel(incrocio), rosso);
 
-    // The marker's rim, 100 twips (about 7 pixels) above its centre.
+    // The marker's rim, 100 twips (about 7 pixels) above its centre: one
+    // red pixel at a ratio of 1 (above it the rim is antialiased, and its
+    // roundness is the raster's test).
     const QPoint centro = pixel(grafico::mappapunto(s.rtrovato, s.tltrovato));
-    int rossiSulBordo = 0;
-    for (int dy = -8; dy <= -6; ++dy)
-        rossiSulBordo += schermo.pixel(centro + QPoint(0, dy)) == rosso;
-    EXPECT_EQ(rossiSulBordo, 1);
+    if (form->devicePixelRatioF() == 1) {
+        int rossiSulBordo = 0;
+        for (int dy = -8; dy <= -6; ++dy)
+            rossiSulBordo += schermo.pixel(centro + QPoint(0, dy)) == rosso;
+        EXPECT_EQ(rossiSulBordo, 1);
+    }
     EXPECT_NE(schermo.pixel(centro + QPoint(0, -3)), rosso) << "an outline, not a disc";
 }
 
 // Every pixel of the drawing as the window shows it, against the same
-// drawing made afresh in logical pixels: where no control lies over the
-// canvas, the two agree at any device pixel ratio.
+// drawing made afresh: in logical pixels at a ratio of 1, at the device's
+// resolution above it (that raster's own tests hold it to the mapping).
+// Where no control lies over the canvas, the two agree pixel for pixel.
 void drawingMatchesTheCanvas(Form16 &form, const char *quando)
 {
     form.resize(1024, 720);
     QWidget *superficie = form.superficie();
-    const QImage schermo = inPixelLogici(superficie->grab());
-    const auto atteso = runtime::rasterizza(form.tela(), form.pixelPerTwip(), superficie->size(), form.palette());
+    const qreal rapporto = superficie->devicePixelRatioF();
+    const QImage schermo = superficie->grab().toImage();
+    const auto atteso =
+        runtime::rasterizza(form.tela(), form.pixelPerTwip(), superficie->size(), form.palette(), {}, rapporto);
     ASSERT_FALSE(atteso.immagine.isNull()) << quando;
     int confrontati = 0, diversi = 0;
     std::string primi;
     for (int y = 0; y < atteso.immagine.height(); ++y) {
         for (int x = 0; x < atteso.immagine.width(); ++x) {
             const QRgb colore = atteso.immagine.pixel(x, y);
-            const QPoint p = atteso.origine + QPoint(x, y);
-            if (qAlpha(colore) == 0 || superficie->childAt(p))
+            const QPoint p = (atteso.origine * rapporto) + QPoint(x, y);
+            if (qAlpha(colore) == 0 || superficie->childAt((QPointF(p) / rapporto).toPoint()))
+                continue;
+            // A pixel the drawing covers only in part shows the face through.
+            if (qAlpha(colore) != 255)
                 continue;
             ++confrontati;
             if (schermo.pixel(p) != colore && ++diversi <= 5)

@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include <memory>
 #include <optional>
 
@@ -269,7 +274,13 @@ TEST_F(FormaProva, CanvasDrawsPointsLinesAndCirclesInOrderAtTheirPixels)
     EXPECT_EQ(pixel(60, 150), qRgb(0, 0, 0xC0));
     EXPECT_EQ(pixel(100, 160), qRgb(0, 0, 255));
     EXPECT_EQ(pixel(200, 160), qRgb(0, 0, 255));
-    EXPECT_EQ(pixel(270, 150), qRgb(255, 0, 0)) << "the circle's rim, 20 pixels right of its centre";
+    // Above a ratio of 1 the rim is antialiased (its roundness is the
+    // raster's test): red still dominates under the logical pixel's centre.
+    if (forma->devicePixelRatioF() == 1)
+        EXPECT_EQ(pixel(270, 150), qRgb(255, 0, 0)) << "the circle's rim, 20 pixels right of its centre";
+    else
+        EXPECT_TRUE(qRed(pixel(270, 150)) > 200 && qGreen(pixel(270, 150)) < 80 && qBlue(pixel(270, 150)) < 80)
+            << "the circle's rim, 20 pixels right of its centre";
     EXPECT_NE(pixel(250, 150), qRgb(255, 0, 0)) << "an outline only";
 }
 
@@ -283,6 +294,101 @@ TEST_F(FormaProva, PositionsFarOutsideTheFormAreSkippedWithoutHarm)
     const QImage immagine = inPixelLogici(forma->grab());
     EXPECT_EQ(immagine.pixel(250, 20), qRgb(0, 0, 255));
     EXPECT_EQ(immagine.pixel(300, 20), qRgb(0, 0, 255));
+}
+
+// At the device's resolution, whatever the ratio: a dotted row of the grid
+// (a point every 30 twips) gives dots of one size, whose centres lie where the
+// logical mapping puts them, scaled; a line is one logical pixel thick; a
+// circle is round, its rim at the radius the mapping gives in every direction.
+class RasterAlDispositivo : public testing::TestWithParam<double> {
+protected:
+    double rapporto() const { return GetParam(); }
+    // How much of a pixel the drawing covers, 0 to 1.
+    static double copertura(const QImage &immagine, int x, int y)
+    {
+        if (x < 0 || y < 0 || x >= immagine.width() || y >= immagine.height())
+            return 0;
+        return qAlpha(immagine.pixel(x, y)) / 255.0;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rapporti, RasterAlDispositivo, testing::Values(1.25, 1.5, 1.75, 2.0));
+
+TEST_P(RasterAlDispositivo, GridDotsHaveOneSizeAndTheMappingsPitch)
+{
+    runtime::Tela tela;
+    constexpr int punti = 40;
+    for (int i = 0; i < punti; ++i)
+        tela.punto(float(600 + 30 * i), 1500, colori::bluScuro);
+    const auto r = runtime::rasterizza(tela, 1.0 / 15, QSize(400, 300), QPalette(), {}, rapporto());
+    ASSERT_EQ(r.immagine.devicePixelRatio(), rapporto());
+    // Each dot's coverage and centre: every device column belongs to the dot
+    // whose logical pixel (40 + 2 i) is nearest to the column's centre.
+    std::vector<double> aree(punti), momenti(punti);
+    for (int x = 0; x < r.immagine.width(); ++x) {
+        const int i = int(std::lround(((x + 0.5) / rapporto() - 40.5) / 2));
+        if (i < 0 || i >= punti)
+            continue;
+        for (int y = 0; y < r.immagine.height(); ++y) {
+            const double c = copertura(r.immagine, x, y);
+            aree[std::size_t(i)] += c;
+            momenti[std::size_t(i)] += c * (x + 0.5);
+        }
+    }
+    std::vector<double> centri(punti);
+    for (std::size_t i = 0; i < centri.size(); ++i)
+        centri[i] = momenti[i] / aree[i];
+    for (int i = 0; i < punti; ++i) {
+        EXPECT_NEAR(aree[i], rapporto() * rapporto(), 0.02) << "dot " << i << " at ratio " << rapporto();
+        // The logical pixel (600 + 30 i) / 15 = 40 + 2 i, whose centre is
+        // 40.5 + 2 i, less the image's origin.
+        EXPECT_NEAR(centri[i], (40.5 + 2 * i - r.origine.x()) * rapporto(), 0.1) << "dot " << i;
+    }
+}
+
+TEST_P(RasterAlDispositivo, LinesAreOneLogicalPixelThickAndTheMarkerIsRound)
+{
+    runtime::Tela tela;
+    tela.linea(300, 750, 3000, 750, colori::rosso);
+    tela.cerchio(3750, 2250, 300, colori::rosso); // 20 logical pixels
+    const auto r = runtime::rasterizza(tela, 1.0 / 15, QSize(400, 300), QPalette(), {}, rapporto());
+    const QImage &im = r.immagine;
+    // The line: in every column well inside it, one logical pixel of ink,
+    // centred on the logical pixel 50's centre.
+    for (const double xl : {40.0, 100.0, 180.0}) {
+        const int x = int((xl - r.origine.x()) * rapporto());
+        double somma = 0, momento = 0;
+        for (int y = 0; y < im.height(); ++y) {
+            const double c = copertura(im, x, y) * (y < (100 - r.origine.y()) * rapporto() ? 1 : 0);
+            somma += c;
+            momento += c * (y + 0.5);
+        }
+        EXPECT_NEAR(somma, rapporto(), 0.03) << "column " << xl;
+        EXPECT_NEAR(momento / somma, (50.5 - r.origine.y()) * rapporto(), 0.1) << "column " << xl;
+    }
+    // The circle around the centre of logical pixel (250, 150): along 16
+    // rays, the ink-weighted radius is 20 logical pixels.
+    const double cx = (250.5 - r.origine.x()) * rapporto(), cy = (150.5 - r.origine.y()) * rapporto();
+    std::vector<double> raggi;
+    raggi.reserve(16);
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * std::numbers::pi / 8;
+        double somma = 0, momento = 0;
+        for (double t = 15 * rapporto(); t < 25 * rapporto(); t += 0.05) {
+            const double x = cx + t * std::cos(a), y = cy + t * std::sin(a);
+            // Bilinear coverage, so that the ray sees the ring smoothly.
+            const int x0 = int(std::floor(x - 0.5)), y0 = int(std::floor(y - 0.5));
+            const double fx = x - 0.5 - x0, fy = y - 0.5 - y0;
+            const double c = (1 - fx) * (1 - fy) * copertura(im, x0, y0) + fx * (1 - fy) * copertura(im, x0 + 1, y0) +
+                             (1 - fx) * fy * copertura(im, x0, y0 + 1) + fx * fy * copertura(im, x0 + 1, y0 + 1);
+            somma += c;
+            momento += c * t;
+        }
+        raggi.push_back(momento / somma / rapporto());
+    }
+    const auto [minimo, massimo] = std::minmax_element(raggi.begin(), raggi.end());
+    EXPECT_NEAR(*minimo, 20, 0.15) << "at ratio " << rapporto();
+    EXPECT_NEAR(*massimo, 20, 0.15) << "at ratio " << rapporto();
 }
 
 TEST(Raster, CoversOnlyThePartThatHoldsDrawing)

@@ -147,7 +147,7 @@ private:
     Tela tela_;
     struct Cache {
         std::uint64_t versione = ~std::uint64_t{0};
-        double scala = 0;
+        double scala = 0, rapporto = 0;
         QSize area;
         QImage immagine;
         QPoint origine;

@@ -2,6 +2,7 @@
 #include "raster.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 #include <algorithm>
@@ -124,7 +125,57 @@ void disegnaInTwip(const Tela &tela, QPainter &pittore, const QPalette &tavolozz
     pittore.restore();
 }
 
-Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza, QImage riuso)
+namespace {
+
+// At a fractional or whole ratio above 1: the same logical pixels, drawn at
+// the device's resolution. A point fills its logical pixel's square, a line
+// joins the centres of its end pixels and a circle rings the centre of its
+// centre pixel, with a pen one logical pixel wide; all antialiased, so that
+// every dot has the same size and every position is the mapping's, not a
+// logical pixel enlarged to a block of one or two device pixels.
+Raster rasterizzaAlDispositivo(const Tela &tela, double scala, const QPalette &tavolozza, QImage riuso, double rapporto,
+                               const Rettangolo &usato)
+{
+    // From the surface's origin, so that the image's pixels are the device's
+    // (an origin inside would fall between device pixels at 1.25).
+    const QPoint origine(0, 0);
+    const QSize logica(int(usato.x1) + 1, int(usato.y1) + 1);
+    const QSize dimensione(int(std::ceil(logica.width() * rapporto)), int(std::ceil(logica.height() * rapporto)));
+    QImage immagine = std::move(riuso);
+    if (immagine.size() != dimensione || immagine.format() != QImage::Format_ARGB32_Premultiplied)
+        immagine = QImage(dimensione, QImage::Format_ARGB32_Premultiplied);
+    immagine.setDevicePixelRatio(rapporto);
+    immagine.fill(Qt::transparent);
+    QPainter pittore(&immagine);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    for (const Disegno &d : tela.disegni()) {
+        if (estensione(d, scala).interseca(usato).vuoto())
+            continue;
+        const QColor colore = coloreQt(d.colore, tavolozza);
+        const double x = pixelDaTwip(d.x1, scala), y = pixelDaTwip(d.y1, scala);
+        if (d.tipo == Disegno::Tipo::Punto) {
+            // As a path: a rectangle filled as such is snapped to whole pixels.
+            QPainterPath quadrato;
+            quadrato.addRect(QRectF(x, y, 1, 1));
+            pittore.fillPath(quadrato, colore);
+            continue;
+        }
+        pittore.setPen(QPen(colore, 1, Qt::SolidLine, Qt::SquareCap));
+        pittore.setBrush(Qt::NoBrush);
+        if (d.tipo == Disegno::Tipo::Linea) {
+            if (const auto tratto = ritaglia(x, y, pixelDaTwip(d.x2, scala), pixelDaTwip(d.y2, scala), usato))
+                pittore.drawLine(tratto->translated(0.5, 0.5));
+        } else {
+            const double r = double(d.raggio) * scala;
+            pittore.drawEllipse(QPointF(x + 0.5, y + 0.5), r, r);
+        }
+    }
+    return {std::move(immagine), origine};
+}
+
+} // namespace
+
+Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza, QImage riuso, double rapporto)
 {
     const Rettangolo visibile{0, 0, double(area.width() - 1), double(area.height() - 1)};
     Rettangolo usato{1, 1, 0, 0};
@@ -139,6 +190,8 @@ Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &ta
     }
     if (usato.vuoto())
         return {};
+    if (rapporto != 1)
+        return rasterizzaAlDispositivo(tela, scala, tavolozza, std::move(riuso), rapporto, usato);
 
     const QPoint origine(int(usato.x0), int(usato.y0));
     const QSize dimensione(int(usato.x1 - usato.x0) + 1, int(usato.y1 - usato.y0) + 1);

@@ -33,8 +33,9 @@ inline double pixelDaTwip(float twip, double scala)
 
 // The canvas drawn into an image: one pixel per point, one-pixel lines and
 // circle outlines, in the order they were drawn. The image covers only the
-// part of the area [0, area) that holds drawing; `origine` is where its
-// top-left pixel belongs. Whatever falls outside the area is left out, so
+// part of the area [0, area) that holds drawing (at the device's resolution,
+// from the area's origin); `origine` is where its top-left pixel belongs, in
+// logical pixels. Whatever falls outside the area is left out, so
 // positions far beyond it never reach the painter; nor does a circle whose
 // radius passes 65536 pixels.
 struct Raster {
@@ -46,7 +47,10 @@ struct Raster {
 // it, lines and circle outlines as wide, in the order they were drawn.
 void disegnaInTwip(const Tela &tela, QPainter &pittore, const QPalette &tavolozza);
 
-// `riuso` is an earlier image whose memory may serve again.
-Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza, QImage riuso = {});
+// `riuso` is an earlier image whose memory may serve again. At a device pixel
+// ratio (`rapporto`) other than 1 the image has the device's resolution and
+// that ratio: the same logical pixels, antialiased.
+Raster rasterizza(const Tela &tela, double scala, QSize area, const QPalette &tavolozza, QImage riuso = {},
+                  double rapporto = 1);
 
 } // namespace runtime

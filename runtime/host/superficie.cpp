@@ -27,14 +27,16 @@ void Forma::dipingi(const QPaintEvent &evento)
         dentroPaint_ = false;
     }
 
-    // The canvas is drawn in logical pixels and shown enlarged to the device
-    // pixels, one logical pixel to a block: at every device pixel ratio the
-    // chart is the same, pixel for pixel, in logical coordinates.
+    // The canvas in logical pixels at a device pixel ratio of 1, at the
+    // device's resolution above it; kept until the drawing, the scale, the
+    // ratio or the area changes.
     const double scala = pixelPerTwip();
+    const double rapporto = superficie_->devicePixelRatioF();
     const QSize area = superficie_->size();
-    if (cache_.versione != tela_.versione() || cache_.scala != scala || cache_.area != area) {
-        Raster r = rasterizza(tela_, scala, area, palette(), std::move(cache_.immagine));
-        cache_ = {tela_.versione(), scala, area, std::move(r.immagine), r.origine};
+    if (cache_.versione != tela_.versione() || cache_.scala != scala || cache_.rapporto != rapporto ||
+        cache_.area != area) {
+        Raster r = rasterizza(tela_, scala, area, palette(), std::move(cache_.immagine), rapporto);
+        cache_ = {tela_.versione(), scala, rapporto, area, std::move(r.immagine), r.origine};
     }
     if (cache_.immagine.isNull())
         return;
