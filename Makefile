@@ -10,10 +10,11 @@ BUILD := build/$(PRESET)
 PACCHETTI_PROGRAMMA := cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools \
 	libboost-dev fonts-liberation qt6-translations-l10n
 # The whole suite: GoogleTest, Qt's private headers (accessibility on in the
-# offscreen tests), X servers, the accessibility bus, Orca, the install checks, an
+# offscreen tests), X servers, the accessibility bus, Orca, weston, the install checks, an
 # Italian locale, and clang for the sanitizer build.
 PACCHETTI_TEST := $(PACCHETTI_PROGRAMMA) libgtest-dev qt6-base-private-dev libx11-dev \
 	xvfb xauth x11-utils xdotool openbox dbus dbus-x11 at-spi2-core python3-pyatspi libglib2.0-bin orca speech-dispatcher \
+	weston qt6-wayland imagemagick \
 	desktop-file-utils appstream locales-all clang libclang-rt-dev poppler-utils mandoc
 PACCHETTI_LINT := $(PACCHETTI_TEST) clang-format clang-tidy
 PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-dev

@@ -103,6 +103,10 @@ Forma::Forma(const DescrizioneForma &descrizione, QWidget *genitore)
     collegaDidascalie();
     ordinaTab();
     ridisponi();
+    // Wayland opens a popup where it is first placed: every tooltip is a new
+    // one (see eventFilter).
+    if (Superficie::suWayland())
+        qApp->installEventFilter(this);
 }
 
 QWidget *Forma::crea(const Controllo &c)

@@ -25,6 +25,15 @@ inline std::string utf8(const QString &testo) { return testo.toStdString(); }
 // scroll area around it shows scroll bars.
 class Forma::Superficie : public QWidget {
 public:
+    static bool suWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+    // Closes the tooltip now, not after Qt's delay; the next one is a new popup.
+    static void chiudiSuggerimento()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                w->hide();
+    }
+
     explicit Superficie(Forma &forma)
         : forma_(forma)
     {
@@ -40,13 +49,26 @@ protected:
         if (!forma_.suggerimento_)
             return;
         const QPointF twip = evento->position() / forma_.pixelPerTwip();
-        if (const auto testo = forma_.suggerimento_(twip.x(), twip.y()))
+        if (const auto testo = forma_.suggerimento_(twip.x(), twip.y())) {
+            // Wayland places a popup once, when it opens: a tooltip shown
+            // elsewhere would keep its place while its text followed the
+            // pointer. It is closed, so that it opens again at the pointer.
+            if (suWayland())
+                chiudiSuggerimento();
             QToolTip::showText(evento->globalPosition().toPoint(), QString::fromStdString(*testo), this);
-        else
+        } else {
             QToolTip::hideText();
+        }
     }
 
-    void leaveEvent(QEvent *) override { QToolTip::hideText(); }
+    // Leaving the canvas closes the readout at once on Wayland: Qt hides a
+    // tooltip a moment later, and the next one (R's) would open in its place.
+    void leaveEvent(QEvent *) override
+    {
+        if (suWayland())
+            chiudiSuggerimento();
+        QToolTip::hideText();
+    }
 
     // The menu key and Shift+F10 ask the focused control for its context
     // menu, as the mouse's right button does; one that has none passes the

@@ -20,6 +20,12 @@ void Forma::alTasto(std::string_view nome, FiltroTasti filtro)
 
 bool Forma::eventFilter(QObject *oggetto, QEvent *evento)
 {
+    // On Wayland (the filter is the application's there) a control's tooltip
+    // about to open closes the one still showing, which Wayland could not
+    // move to it.
+    if (evento->type() == QEvent::ToolTip)
+        if (const auto *w = qobject_cast<QWidget *>(oggetto); w && !w->toolTip().isEmpty())
+            Superficie::chiudiSuggerimento();
     if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(oggetto, evento);
     const auto gestore = tastiera_.find(oggetto);
