@@ -14,53 +14,37 @@ import sys
 import threading
 import time
 
+from processi import avvia_xvfb, termina
+
 programma = sys.argv[1]
 
-# The X server picks a free display itself and writes its number once it
-# accepts connections: nothing to guess, nothing to race for. It must not
-# reset: by default Xvfb resets whenever its last client leaves, and the
-# accessibility bus's launcher and pyatspi each open and close a connection
-# (to write and read the bus's address on the root window) just before the
-# program starts; a program connecting during such a reset is refused
-# ("could not connect to display").
-lettura, scrittura = os.pipe()
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(scrittura), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                         "-noreset"], pass_fds=[scrittura], stderr=subprocess.DEVNULL)
-os.close(scrittura)
-with os.fdopen(lettura) as numero:
-    display = numero.readline().strip()
+processi = []
+display = avvia_xvfb(processi, "1280x1024x24")
 if not display:
     print("the X server did not start")
-    xvfb.kill()
+    termina(processi)
     sys.exit(1)
-os.environ["DISPLAY"] = ":" + display
+os.environ["DISPLAY"] = display
 
 # The accessibility bus is ready once its launcher owns its name on the
 # session bus: wait for that name rather than for a while.
-bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+processi.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]))
 if subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bus"]).returncode != 0:
     print("the accessibility bus never started")
-    bus.terminate()
-    xvfb.terminate()
+    termina(processi)
     sys.exit(1)
 
 import pyatspi  # noqa: E402  (connects to the accessibility bus on import)
 from gi.repository import GLib  # noqa: E402
 
 ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
-app = subprocess.Popen([programma], env=ambiente)
+processi.append(subprocess.Popen([programma], env=ambiente))
 errori = []
 
 
 def fine(codice):
     # Every process this test started ends with it, the X server last.
-    for processo in (app, bus, xvfb):
-        processo.terminate()
-        try:
-            processo.wait(10)
-        except subprocess.TimeoutExpired:
-            processo.kill()
-            processo.wait()
+    termina(processi)
     sys.exit(codice)
 
 

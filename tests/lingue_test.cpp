@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "menu_di_casella.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -78,18 +80,6 @@ const std::set<QString> uguali = {
     QStringLiteral("SS=4"),
     QStringLiteral("SS=6"),
 };
-
-// The texts of a text box's context menu, without their shortcuts: Qt's own.
-std::string vociDelMenu()
-{
-    QLineEdit casella;
-    const std::unique_ptr<QMenu> menu(casella.createStandardContextMenu());
-    QStringList voci;
-    for (const QAction *azione : menu->actions())
-        if (!azione->isSeparator())
-            voci << azione->text().section(QLatin1Char('\t'), 0, 0);
-    return voci.join(QLatin1Char('|')).toStdString();
-}
 
 class Lingue : public testing::TestWithParam<const char *> {
 protected:

@@ -17,6 +17,8 @@ import sys
 import tempfile
 import time
 
+from processi import avvia_xvfb, termina
+
 programma = sys.argv[1]
 if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
     print("Orca or speech-dispatcher is not installed: skipped")
@@ -27,13 +29,7 @@ processi = []
 
 
 def fine(codice):
-    for processo in reversed(processi):
-        processo.terminate()
-        try:
-            processo.wait(10)
-        except subprocess.TimeoutExpired:
-            processo.kill()
-            processo.wait()
+    termina(processi)
     subprocess.run(["pkill", "-f", "speech-dispatcher.*" + casa], check=False)
     shutil.rmtree(casa, ignore_errors=True)
     sys.exit(codice)
@@ -55,16 +51,11 @@ with open("/etc/speech-dispatcher/speechd.conf") as origine, open(os.path.join(s
         f.write(riga)
     f.write('AudioOutputMethod "alsa"\n')
 
-lettura, scrittura = os.pipe()
-processi.append(subprocess.Popen(["Xvfb", "-displayfd", str(scrittura), "-screen", "0", "1600x900x24", "-nolisten",
-                                  "tcp", "-noreset"], pass_fds=[scrittura], stderr=subprocess.DEVNULL))
-os.close(scrittura)
-with os.fdopen(lettura) as numero:
-    display = numero.readline().strip()
+display = avvia_xvfb(processi, "1600x900x24")
 if not display:
     print("the X server did not start")
     fine(1)
-os.environ["DISPLAY"] = ":" + display
+os.environ["DISPLAY"] = display
 processi.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 processi.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]))

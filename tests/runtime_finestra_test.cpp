@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "menu_di_casella.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,18 +183,6 @@ TEST_F(FormaProva, TabFollowsTheTabIndexesAndStartsAtTheFirst)
     EXPECT_TRUE(fuoco == forma->controllo("Scelta1") || fuoco->parentWidget() == forma->controllo("Scelta1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), forma->controllo("Pulsante1"));
-}
-
-// The texts of a text box's context menu, without their shortcuts.
-std::string vociDelMenu()
-{
-    QLineEdit casella;
-    const std::unique_ptr<QMenu> menu(casella.createStandardContextMenu());
-    QStringList voci;
-    for (const QAction *azione : menu->actions())
-        if (!azione->isSeparator())
-            voci << azione->text().section(QLatin1Char('\t'), 0, 0);
-    return voci.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(TraduzioneQt, TextBoxMenuAndMessageButtonsAreItalianWhateverTheLocale)

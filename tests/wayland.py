@@ -19,6 +19,8 @@ import sys
 import tempfile
 import time
 
+from processi import avvia_xvfb, termina
+
 programma = sys.argv[1]
 if not shutil.which("weston") or not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
     print("weston or qt6-wayland is not installed: skipped")
@@ -30,27 +32,16 @@ processi = []
 
 
 def fine(codice):
-    for processo in reversed(processi):
-        processo.terminate()
-        try:
-            processo.wait(10)
-        except subprocess.TimeoutExpired:
-            processo.kill()
-            processo.wait()
+    termina(processi)
     shutil.rmtree(cartella, ignore_errors=True)
     sys.exit(codice)
 
 
-lettura, scrittura = os.pipe()
-processi.append(subprocess.Popen(["Xvfb", "-displayfd", str(scrittura), "-screen", "0", "1600x1000x24", "-nolisten",
-                                  "tcp", "-noreset"], pass_fds=[scrittura], stderr=subprocess.DEVNULL))
-os.close(scrittura)
-with os.fdopen(lettura) as numero:
-    display = numero.readline().strip()
+display = avvia_xvfb(processi, "1600x1000x24")
 if not display:
     print("the X server did not start")
     fine(1)
-x11 = dict(os.environ, DISPLAY=":" + display, XDG_RUNTIME_DIR=cartella)
+x11 = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=cartella)
 processi.append(subprocess.Popen(["weston", "--backend=x11-backend.so", "--use-pixman", "--width=1500",
                                   "--height=950", "--socket=wayland-prova"], env=x11,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))

@@ -89,10 +89,7 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     for (const Stimatore &stimatore : stimatori())
         alClick(stimatore.pulsante, [this, &stimatore] {
             if (stima(stimatore))
-                annuncia(traduci("Finestra", "%1: %2")
-                             .arg(QString::fromStdString(descrizioneDiBase(stimatore.risultato)),
-                                  QString::fromStdString(didascalia(stimatore.risultato)))
-                             .toStdString());
+                annunciaRisultato(stimatore.risultato);
         });
     alSuggerimento([this](double x, double y) { return suggerimento(x, y); });
     alMenu([this](double x, double y, bool daTastiera) { apriMenu(x, y, daTastiera); });
@@ -213,14 +210,18 @@ void Form16::annunciaDistanza()
     // which must not be read as the answer.
     if (!ultima_)
         return;
-    if (!ultima_->soluzione.valida) {
-        annuncia(spiegazioneGuardia(std::string()).substr(1));
-        return;
-    }
-    annuncia(traduci("Finestra", "%1: %2")
-                 .arg(QString::fromStdString(descrizioneDiBase(controlli::R)),
-                      QString::fromStdString(didascalia(controlli::R)))
-                 .toStdString());
+    if (ultima_->soluzione.valida)
+        annunciaRisultato(controlli::R);
+    else
+        annuncia(motivoDellaGuardia());
+}
+
+void Form16::annunciaRisultato(controlli::Etichetta risultato)
+{
+    annuncia(
+        traduci("Finestra", "%1: %2")
+            .arg(QString::fromStdString(descrizioneDiBase(risultato)), QString::fromStdString(didascalia(risultato)))
+            .toStdString());
 }
 
 bool Form16::stima(const Stimatore &stimatore)

@@ -93,6 +93,8 @@ private:
     QWidget *risolvi(controlli::Nome nome) const;
     // Says aloud what "Calcolo" gave: R, or why there is none.
     void annunciaDistanza();
+    // Says aloud a result label's text after what it is ("NL stimato (dB): 26.9").
+    void annunciaRisultato(controlli::Etichetta risultato);
     void disegnaSfondo();
     // Tells screen readers what the chart shows: the background alone
     // (null), or a solution.

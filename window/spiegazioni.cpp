@@ -124,12 +124,13 @@ std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &
     return righe.join(QLatin1Char('\n')).toStdString();
 }
 
-std::string spiegazioneGuardia(const std::string &cosa)
+std::string motivoDellaGuardia()
 {
-    return cosa + "\n" +
-           traduciUtf8("Spiegazioni",
+    return traduciUtf8("Spiegazioni",
                        "Nessuna soluzione: F1, F2 e RC devono essere diversi da 0 (una casella vuota vale 0).");
 }
+
+std::string spiegazioneGuardia(const std::string &cosa) { return cosa + "\n" + motivoDellaGuardia(); }
 
 std::string spiegazioneErrore(const std::string &cosa, const sonar::ErroreDominio &errore)
 {

@@ -39,7 +39,8 @@ std::string descrizioneGrafico(const sonar::soluzione *s);
 // matching range and its loss, the spreading law. Each text starts with
 // `cosa`, the line that says what the control is.
 std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &u);
-// Why there is no solution: F1, F2 or RC is 0.
+// Why there is no solution: F1, F2 or RC is 0 (the line alone, and after `cosa`).
+std::string motivoDellaGuardia();
 std::string spiegazioneGuardia(const std::string &cosa);
 // Why there is no solution: the data leave the model's domain (the message's first line).
 std::string spiegazioneErrore(const std::string &cosa, const sonar::ErroreDominio &errore);
