@@ -14,7 +14,7 @@ PACCHETTI_PROGRAMMA := cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-
 # Italian locale, and clang for the sanitizer build.
 PACCHETTI_TEST := $(PACCHETTI_PROGRAMMA) libgtest-dev qt6-base-private-dev libx11-dev \
 	xvfb xauth x11-utils xdotool openbox dbus dbus-x11 at-spi2-core python3-pyatspi libglib2.0-bin orca speech-dispatcher \
-	weston qt6-wayland imagemagick \
+	weston qt6-wayland xwayland imagemagick \
 	desktop-file-utils appstream locales-all clang libclang-rt-dev poppler-utils mandoc
 PACCHETTI_LINT := $(PACCHETTI_TEST) clang-format clang-tidy
 PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-dev

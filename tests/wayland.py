@@ -1,15 +1,26 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The window natively on Wayland, under weston, as the pointer moves.
+"""The window under weston, natively on Wayland and through XWayland.
 
-Starts an X server, weston on it (its X11 backend: the headless backend has
-no pointer to move), and the program with Qt's Wayland platform. Moves the
-pointer across the chart and then onto a box, and finds each tooltip on the
-screen by its colour: the readout must open at the pointer every time (a
-popup that Wayland placed once would stay where it first opened while its
-text followed the pointer), and the box's tooltip at the box, not where the
-readout was. Exit status 0 when all holds, 77 (skipped) without weston or
-Qt's Wayland platform.
+Run inside a private D-Bus session (see wayland.sh). Starts an X server,
+weston on it (its X11 backend: the headless backend has no pointer to move)
+and the program with Qt's Wayland platform, then:
+
+- moves the pointer across the chart and onto a box and finds each tooltip on
+  the screen by its colour: the readout must open at the pointer every time
+  (a popup that Wayland placed once would stay where it first opened while
+  its text followed the pointer), and the box's tooltip at the box;
+- opens the chart's menu with the right button and finds it by what changed
+  on the screen: it must open at the pointer;
+- types the worked example with the keyboard, presses "Calcolo" and reads R
+  through AT-SPI: "17".
+
+Then, when Xwayland is installed, the same program on weston's XWayland
+(Qt's X11 platform): the chart's menu must open at the pointer there too (Qt's
+idea of the window's position misses weston's frame).
+
+Exit status 0 when all holds, 77 (skipped) without weston or Qt's Wayland
+platform.
 """
 import glob
 import os
@@ -25,6 +36,7 @@ programma = sys.argv[1]
 if not shutil.which("weston") or not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
     print("weston or qt6-wayland is not installed: skipped")
     sys.exit(77)
+con_xwayland = shutil.which("Xwayland") is not None
 
 cartella = tempfile.mkdtemp(prefix="wayland-")
 os.chmod(cartella, 0o700)
@@ -42,37 +54,86 @@ if not display:
     print("the X server did not start")
     fine(1)
 x11 = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=cartella)
+
+# The accessibility bus, for reading R as a screen reader would.
+processi.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=x11))
+if subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bus"]).returncode != 0:
+    print("the accessibility bus never started")
+    fine(1)
+import pyatspi  # noqa: E402  (connects to the accessibility bus on import)
+
+prese_x = set(glob.glob("/tmp/.X11-unix/X*"))
 processi.append(subprocess.Popen(["weston", "--backend=x11-backend.so", "--use-pixman", "--width=1500",
-                                  "--height=950", "--socket=wayland-prova"], env=x11,
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+                                  "--height=950", "--socket=wayland-prova"] + (["--xwayland"] if con_xwayland else []),
+                                 env=x11, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 scadenza = time.monotonic() + 30
 while not os.path.exists(os.path.join(cartella, "wayland-prova")) and time.monotonic() < scadenza:
     time.sleep(0.1)
 time.sleep(1)
-ambiente = dict(os.environ, XDG_RUNTIME_DIR=cartella, WAYLAND_DISPLAY="wayland-prova", QT_QPA_PLATFORM="wayland",
-                LANGUAGE="it")
-ambiente.pop("DISPLAY", None)
-processi.append(subprocess.Popen([programma], env=ambiente, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-time.sleep(4)
+
+
+def avvia(piattaforma, **altro):
+    ambiente = dict(os.environ, XDG_RUNTIME_DIR=cartella, WAYLAND_DISPLAY="wayland-prova", QT_QPA_PLATFORM=piattaforma,
+                    LANGUAGE="it", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **altro)
+    if "DISPLAY" not in altro:
+        ambiente.pop("DISPLAY", None)
+    programma_avviato = subprocess.Popen([programma], env=ambiente, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
+    processi.append(programma_avviato)
+    time.sleep(4)
+    return programma_avviato
 
 
 def xdotool(*argomenti):
     subprocess.run(["xdotool"] + list(argomenti), env=x11, check=True)
 
 
+def schermo(nome):
+    percorso = os.path.join(cartella, nome)
+    subprocess.run(["import", "-window", "root", percorso], env=x11, check=True)
+    return percorso
+
+
+def riquadro(argomenti):
+    """WxH+X+Y of what is left after `convert argomenti`, as (x, y), or None."""
+    testo = subprocess.run(["convert"] + argomenti + ["-format", "%@", "info:"], capture_output=True, text=True,
+                           check=True).stdout.strip()
+    dimensioni, x, y = testo.split("+")[0], int(testo.split("+")[1]), int(testo.split("+")[2])
+    return None if int(dimensioni.split("x")[0]) <= 1 else (x, y)
+
+
 def suggerimento():
     """The tooltip's top-left corner on the screen, by its background colour."""
-    schermo = os.path.join(cartella, "schermo.png")
-    subprocess.run(["import", "-window", "root", schermo], env=x11, check=True)
-    riquadro = subprocess.run(["convert", schermo, "-fill", "black", "+opaque", "#ffffdc", "-format", "%@", "info:"],
-                              capture_output=True, text=True, check=True).stdout.strip()
-    # WxH+X+Y of what is left; 0x0 when no tooltip shows.
-    dimensioni, x, y = riquadro.split("+")[0], int(riquadro.split("+")[1]), int(riquadro.split("+")[2])
-    larghezza = int(dimensioni.split("x")[0])
-    return None if larghezza <= 1 else (x, y)
+    return riquadro([schermo("schermo.png"), "-fill", "black", "+opaque", "#ffffdc"])
+
+
+def menu_al_puntatore(x, y, cosa):
+    """Opens the chart's menu with the right button at (x, y) and finds the
+    top-left corner of its texts: the black pixels that were not black before
+    (the readout's text goes away, the blue grid is not black), blurred so
+    that a lone pixel (the pointer's tip) drops out."""
+    xdotool("mousemove", str(x), str(y))
+    time.sleep(0.5)
+    prima = schermo("prima.png")
+    xdotool("click", "3")
+    time.sleep(1.5)
+    dopo = schermo("dopo.png")
+    xdotool("key", "Escape")
+    time.sleep(0.5)
+    nero = ["-separate", "-evaluate-sequence", "max", "-threshold", "50%"]
+    testi = riquadro(["(", dopo] + nero + ["-negate", ")", "(", prima] + nero + [")", "-compose", "multiply",
+                                                                              "-composite", "-blur", "0x2",
+                                                                              "-threshold", "25%"])
+    print(cosa, "menu for the pointer at", (x, y), "has its texts from", testi)
+    # The texts start past the menu's margin for icons, about 28 px in.
+    if testi is None:
+        errori.append("%s no menu for the right button on the chart" % cosa)
+    elif not (0 <= testi[0] - x <= 45 and 0 <= testi[1] - y <= 20):
+        errori.append("%s the menu for the pointer at %r has its texts from %r" % (cosa, (x, y), testi))
 
 
 errori = []
+nativo = avvia("wayland")
 # The pointer reaches weston once it enters its window from outside.
 xdotool("mousemove", "5", "5")
 time.sleep(0.5)
@@ -98,6 +159,83 @@ if dove is None:
     errori.append("no tooltip on the box F1")
 elif not (-5 <= dove[0] - 101 <= 40 and 0 <= dove[1] - 462 <= 40):
     errori.append("the box's tooltip opened at %r, not at the pointer" % (dove,))
+
+menu_al_puntatore(300, 260, "Wayland:")
+
+
+def applicazione(pid):
+    for _ in range(300):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            figlio = desktop.getChildAtIndex(i)
+            try:
+                if figlio is not None and figlio.get_process_id() == pid:
+                    return figlio
+            except Exception:
+                pass
+        time.sleep(0.1)
+    return None
+
+
+def cerca(nodo, condizione, profondita=0):
+    if nodo is None or profondita > 12:
+        return None
+    try:
+        if condizione(nodo):
+            return nodo
+        for i in range(nodo.childCount):
+            trovato = cerca(nodo.getChildAtIndex(i), condizione, profondita + 1)
+            if trovato is not None:
+                return trovato
+    except Exception:  # an object gone while we walked
+        return None
+    return None
+
+
+# The worked example from the keyboard, as in the X11 test: F1 has the focus
+# once clicked; F2, SL, NL, DI and d in tab order; "Sferica" two stops on; RC
+# nine after that; back ten stops to "Calcolo".
+xdotool("mousemove", "100", "462")
+xdotool("click", "1")
+time.sleep(0.5)
+xdotool("type", "--delay", "30", "8000")
+for testo in ["15000", "112", "48", "24.5", "2"]:
+    xdotool("key", "Tab")
+    xdotool("type", "--delay", "30", testo)
+xdotool("key", "Tab", "Tab")
+xdotool("type", "--delay", "30", "Sferica")
+for _ in range(9):
+    xdotool("key", "Tab")
+xdotool("type", "--delay", "30", "1")
+for _ in range(10):
+    xdotool("key", "shift+Tab")
+xdotool("key", "space")
+time.sleep(1)
+radice = applicazione(nativo.pid)
+r = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and
+          (n.description or "").startswith("Distanza di scoperta R (Km)")) if radice else None
+letto = r.name if r is not None else None
+print("Wayland: after Calcolo R reads", repr(letto))
+if letto != "17":
+    errori.append("Wayland: after Calcolo R reads %r, not '17'" % letto)
+nativo.terminate()
+nativo.wait(10)
+
+if con_xwayland:
+    # weston's Xwayland listens on a display of its own, the one socket that
+    # appeared with it.
+    nuove = sorted(set(glob.glob("/tmp/.X11-unix/X*")) - prese_x - {"/tmp/.X11-unix/X" + display[1:]})
+    if not nuove:
+        errori.append("weston started no Xwayland")
+    else:
+        avvia("xcb", DISPLAY=":" + nuove[0].rsplit("X", 1)[1])
+        time.sleep(2)
+        xdotool("mousemove", "5", "5")
+        time.sleep(0.5)
+        menu_al_puntatore(300, 260, "XWayland:")
+else:
+    print("Xwayland is not installed: its part skipped")
+
 for e in errori:
     print("FAIL:", e)
 if not errori:

@@ -139,6 +139,9 @@ private:
     std::function<void()> paint_;
     std::function<std::optional<std::string>(double, double)> suggerimento_;
     std::function<void(double, double, bool)> menu_;
+    // The pointer's true screen position less Qt's mapping of it, as last
+    // seen: zero but where the window system misreports the window's place.
+    QPoint scartoDelloSchermo_;
     bool dipinta_ = false;
     bool dentroPaint_ = false;
     bool aggiornamentoChiesto_ = false;

@@ -46,6 +46,7 @@ protected:
 
     void mouseMoveEvent(QMouseEvent *evento) override
     {
+        ricordaScarto(evento->position(), evento->globalPosition());
         if (!forma_.suggerimento_)
             return;
         const QPointF twip = evento->position() / forma_.pixelPerTwip();
@@ -56,8 +57,9 @@ protected:
             if (suWayland())
                 chiudiSuggerimento();
             QToolTip::showText(evento->globalPosition().toPoint(), QString::fromStdString(*testo), this);
+            letturaAperta_ = true;
         } else {
-            QToolTip::hideText();
+            chiudiLettura();
         }
     }
 
@@ -65,9 +67,9 @@ protected:
     // tooltip a moment later, and the next one (R's) would open in its place.
     void leaveEvent(QEvent *) override
     {
-        if (suWayland())
+        if (letturaAperta_ && suWayland())
             chiudiSuggerimento();
-        QToolTip::hideText();
+        chiudiLettura();
     }
 
     // The menu key and Shift+F10 ask the focused control for its context
@@ -85,7 +87,8 @@ protected:
         QWidget *fuoco = QApplication::focusWidget();
         QWidget *bersaglio = fuoco && isAncestorOf(fuoco) ? fuoco : this;
         const QPoint centro = bersaglio->rect().center();
-        QContextMenuEvent richiesta(QContextMenuEvent::Keyboard, centro, bersaglio->mapToGlobal(centro));
+        QContextMenuEvent richiesta(QContextMenuEvent::Keyboard, centro,
+                                    bersaglio->mapToGlobal(centro) + forma_.scartoDelloSchermo_);
         QApplication::sendEvent(bersaglio, &richiesta);
     }
 
@@ -95,13 +98,36 @@ protected:
     {
         if (!forma_.menu_)
             return;
-        const QPointF twip = QPointF(evento->pos()) / forma_.pixelPerTwip();
         const bool daTastiera = evento->reason() == QContextMenuEvent::Keyboard;
+        if (!daTastiera)
+            ricordaScarto(evento->pos(), evento->globalPos());
+        const QPointF twip = QPointF(evento->pos()) / forma_.pixelPerTwip();
         forma_.menu_(twip.x(), twip.y(), daTastiera);
     }
 
 private:
+    // Hides the readout, and only the readout: the pointer resting on a label
+    // (R, a caption) moves over the canvas beneath it, and some servers
+    // (XWayland) repeat the pointer's position while it rests; hiding every
+    // tooltip then would close the label's own before it could be read.
+    void chiudiLettura()
+    {
+        if (letturaAperta_)
+            QToolTip::hideText();
+        letturaAperta_ = false;
+    }
+
+    // Where the server puts the pointer against where Qt places the window:
+    // under XWayland the two differ (Qt's idea of the window's position
+    // misses the frame by some 30 px), and a popup opened at a position Qt
+    // computed would open that far from the pointer.
+    void ricordaScarto(QPointF locale, QPointF schermo)
+    {
+        forma_.scartoDelloSchermo_ = (schermo - mapToGlobal(locale)).toPoint();
+    }
+
     Forma &forma_;
+    bool letturaAperta_ = false;
 };
 
 } // namespace runtime

@@ -66,7 +66,7 @@ QImage Forma::immagine(QRect twip, std::span<QWidget *const> controlliMostrati) 
 QPoint Forma::puntoGlobale(double x, double y) const
 {
     const double s = pixelPerTwip();
-    return superficie_->mapToGlobal(QPointF(x * s, y * s)).toPoint();
+    return superficie_->mapToGlobal(QPointF(x * s, y * s)).toPoint() + scartoDelloSchermo_;
 }
 
 } // namespace runtime
