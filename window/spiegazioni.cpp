@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spiegazioni.h"
 
+#include "csv.h"
 #include "grafico.h"
 #include "messaggi.h"
 #include "modello.h"
@@ -49,13 +50,6 @@ std::string misura(double valore, int cifre)
     return decimali(valore, cifre);
 }
 
-std::string esatto(double valore)
-{
-    char testo[64];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, valore).ptr;
-    return {testo, fine};
-}
-
 namespace {
 
 QString q(const std::string &testo) { return QString::fromStdString(testo); }
@@ -99,7 +93,7 @@ std::string descrizioneGrafico(const sonar::soluzione *s)
             // The range to its last digit, as R is its integer part: 17.999999999999986
             // km, not a rounded 18.0 that would contradict R = 17.
             traduci("Spiegazioni", "il cerchio rosso segna dove si incontrano, a %1 km (R = %2 km) e %3 dB.")
-                .arg(q(esatto(s->rtrovato)), QString::number(s->R), q(decimali(s->tltrovato, 1))))
+                .arg(q(runtime::testoEsatto(s->rtrovato)), QString::number(s->R), q(decimali(s->tltrovato, 1))))
         .toStdString();
 }
 
@@ -117,7 +111,7 @@ std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &
     if (s.trovato)
         righe << traduci("Spiegazioni", "Ultima distanza con la parte intera della FOM: %1 km, attenuazione %2 dB: "
                                         "R = %3 km")
-                     .arg(q(esatto(s.rtrovato)), q(misura(s.tltrovato, 2)), QString::number(s.R));
+                     .arg(q(runtime::testoEsatto(s.rtrovato)), q(misura(s.tltrovato, 2)), QString::number(s.R));
     else
         righe << traduci("Spiegazioni", "Nessuna distanza fino a 500 km ha la parte intera della FOM: R = 0");
     righe << traduci("Spiegazioni", "Propagazione %1").arg(legge(u.dati.legge));
@@ -189,14 +183,14 @@ std::vector<RigaCopiata> righeDistanza(const UltimaSoluzione &u)
         return {};
     const sonar::grandezzesonar &g = s.grandezze;
     return {
-        {"f", esatto(g.f), "kHz"},
-        {"B", esatto(g.B), "Hz"},
-        {"alfa", esatto(g.alfa), "dB/km"},
-        {"DT", esatto(g.DT), "dB"},
-        {"10 log B", esatto(g.diecilogB), "dB"},
-        {"FOM", esatto(s.FOM), "dB"},
-        {traduciUtf8("Spiegazioni", "Distanza trovata"), esatto(s.rtrovato), "km"},
-        {traduciUtf8("Spiegazioni", "Attenuazione trovata"), esatto(s.tltrovato), "dB"},
+        {"f", runtime::testoEsatto(g.f), "kHz"},
+        {"B", runtime::testoEsatto(g.B), "Hz"},
+        {"alfa", runtime::testoEsatto(g.alfa), "dB/km"},
+        {"DT", runtime::testoEsatto(g.DT), "dB"},
+        {"10 log B", runtime::testoEsatto(g.diecilogB), "dB"},
+        {"FOM", runtime::testoEsatto(s.FOM), "dB"},
+        {traduciUtf8("Spiegazioni", "Distanza trovata"), runtime::testoEsatto(s.rtrovato), "km"},
+        {traduciUtf8("Spiegazioni", "Attenuazione trovata"), runtime::testoEsatto(s.tltrovato), "dB"},
         {"k", std::to_string(u.dati.legge.k), "dB/decade"},
     };
 }

@@ -16,11 +16,10 @@ namespace finestra {
 // A number as the explanations write it, "." as the decimal point whatever
 // the locale: to `cifre` decimals (scientific notation from 10^9 on, never
 // a negative zero); a measured quantity too small for those decimals with
-// three significant digits instead; or the shortest text that reads back as
-// the same double.
+// three significant digits instead. (The shortest text that reads back as
+// the same double is runtime::testoEsatto.)
 std::string decimali(double valore, int cifre);
 std::string misura(double valore, int cifre);
-std::string esatto(double valore);
 
 // The last range solution, as the window keeps it to explain R and the chart,
 // with the texts of the boxes and the choice it was computed from.
