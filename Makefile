@@ -15,7 +15,7 @@ PACCHETTI_PROGRAMMA := cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-
 PACCHETTI_TEST := $(PACCHETTI_PROGRAMMA) libgtest-dev qt6-base-private-dev libx11-dev \
 	xvfb xauth x11-utils xdotool openbox dbus dbus-x11 at-spi2-core python3-pyatspi libglib2.0-bin orca speech-dispatcher \
 	weston qt6-wayland xwayland imagemagick \
-	desktop-file-utils appstream locales-all clang libclang-rt-dev poppler-utils mandoc
+	desktop-file-utils appstream shared-mime-info libxml2-utils locales-all clang libclang-rt-dev poppler-utils mandoc
 PACCHETTI_LINT := $(PACCHETTI_TEST) clang-format clang-tidy
 PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-dev
 PACCHETTI_BENCH := $(PACCHETTI_TEST) libbenchmark-dev
@@ -98,6 +98,7 @@ bench:
 	cmake --preset release
 	cmake --build --preset release
 	build/release/bench/risolutore_bench --benchmark_report_aggregates_only=true
+	build/release/bench/serie_bench --benchmark_report_aggregates_only=true
 	xvfb-run -a -s "-screen 0 1600x900x24 -nolisten tcp" \
 		build/release/bench/finestra_bench --benchmark_report_aggregates_only=true
 

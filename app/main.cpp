@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "avvio.h"
 #include "form16.h"
+#include "serie.h"
+
+#include <QSettings>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -13,6 +17,19 @@ int main(int argc, char **argv)
         // Built into the program; the window is Italian by design, and
         // English when the desktop or --lingua asks for it.
         .traduzioni = QStringLiteral(":/i18n/sonar-passivo"),
+        .calcola = finestra::calcolaFile,
     };
-    return runtime::avvia(argc, argv, programma, [] { return std::make_unique<finestra::Form16>(); });
+    return runtime::avvia(argc, argv, programma, [](const runtime::Richiesta &richiesta) {
+        auto forma = std::make_unique<finestra::Form16>();
+        // The last session's inputs, in the user's configuration folder
+        // under the program's id; --nuovo starts blank.
+        forma->usaSessione(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                       QStringLiteral(SONAR_ID), QStringLiteral("sessione")),
+                           !richiesta.nuovo);
+        // A file named on the command line opens once the window shows, so
+        // that a message about it has a window to stand over.
+        if (!richiesta.file.isEmpty())
+            QTimer::singleShot(0, forma.get(), [f = forma.get(), file = richiesta.file] { f->apriScenario(file); });
+        return forma;
+    });
 }

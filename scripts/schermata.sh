@@ -34,7 +34,8 @@ if [ -n "${XFT_DPI:-}" ]; then echo "Xft.dpi: $XFT_DPI" | xrdb -nocpp -merge; fi
 openbox >/dev/null 2>&1 &
 sleep 0.5
 
-"$programma" 2>/dev/null &
+# A blank form, whatever the last session held.
+"$programma" --nuovo 2>/dev/null &
 finestra=$(xdotool search --sync --onlyvisible --classname 'sonar-passivo')
 sleep 1
 

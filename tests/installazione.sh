@@ -3,7 +3,8 @@
 # Installs the build into a temporary DESTDIR and checks what lands there:
 # the program, its desktop entry (desktop-file-validate must accept it), its
 # AppStream metainfo (appstreamcli validate must accept it), its icon in
-# every size and as SVG, and its manual pages in English and Italian.
+# every size and as SVG, the type of its scenario files (a file manager
+# opens them with it), and its manual pages in English and Italian.
 # Usage: installazione.sh BUILD-DIR APPLICATION-ID
 set -euo pipefail
 build=$1
@@ -24,6 +25,8 @@ if [ -f "$voce" ]; then
     grep -qx 'Categories=Science;Physics;' "$voce" || { echo "categorie inattese"; errori=1; }
     grep -q '^Keywords\[it\]=' "$voce" || { echo "parole chiave italiane assenti"; errori=1; }
     grep -qx 'StartupNotify=true' "$voce" || { echo "StartupNotify assente"; errori=1; }
+    grep -qx 'Exec=sonar-passivo %f' "$voce" || { echo "Exec non apre un file"; errori=1; }
+    grep -qx 'MimeType=application/x-sonar-passivo-scenario;' "$voce" || { echo "MimeType assente"; errori=1; }
 else
     manca "/usr/share/applications/$id.desktop"
 fi
@@ -84,8 +87,35 @@ else
     manca /usr/share/doc/sonar-passivo/guida.md
 fi
 
+# A scenario file is of the program's type, and the desktop opens that type
+# with the program: the type database and the applications' cache built from
+# the installed tree, then asked as a file manager asks them.
+tipo=$radice/usr/share/mime/packages/$id.xml
+if [ -f "$tipo" ]; then
+    xmllint --noout "$tipo" || errori=1
+    if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
+        update-mime-database "$radice/usr/share/mime" >/dev/null 2>&1
+        update-desktop-database "$radice/usr/share/applications" 2>/dev/null
+        printf '{"programma": "sonar-passivo", "versione": 1}\n' >"$radice/prova.sonar"
+        dati=$radice/usr/share
+        trovato=$(env XDG_DATA_DIRS="$dati" XDG_DATA_HOME="$radice/casa" gio info -a standard::content-type \
+            "$radice/prova.sonar" | sed -n 's/.*standard::content-type: //p')
+        [ "$trovato" = application/x-sonar-passivo-scenario ] || { echo "tipo di prova.sonar: $trovato"; errori=1; }
+        # The desktop lists an application only if its program is on the PATH.
+        apre=$(env LC_ALL=C PATH="$radice/usr/bin:$PATH" XDG_DATA_DIRS="$dati" XDG_DATA_HOME="$radice/casa" \
+            XDG_CONFIG_HOME="$radice/casa" gio mime application/x-sonar-passivo-scenario 2>&1 |
+            sed -n 's/^Default application for .*: //p')
+        [ "$apre" = "$id.desktop" ] || { echo "gli scenari si aprono con «$apre»"; errori=1; }
+        rm -rf "$radice/prova.sonar" "$radice/usr/share/mime/"[!p]* "$radice/usr/share/mime/"*.cache \
+            "$radice/usr/share/applications/mimeinfo.cache"
+        find "$radice/usr/share/mime" -mindepth 1 -maxdepth 1 ! -name packages -exec rm -rf {} +
+    fi
+else
+    manca "/usr/share/mime/packages/$id.xml"
+fi
+
 # Nothing else is installed: no libraries, headers or test programs.
 idre=${id//./\\.}
-estranei=$(cd "$radice" && find . -type f | grep -vE "^\./usr/(bin/sonar-passivo|share/applications/$idre\.desktop|share/metainfo/$idre\.metainfo\.xml|share/icons/hicolor/([0-9]+x[0-9]+/apps/$idre\.png|scalable/apps/$idre\.svg)|share/man/(it/)?man1/sonar-passivo\.1|share/doc/sonar-passivo/guida\.md)$" || true)
+estranei=$(cd "$radice" && find . -type f | grep -vE "^\./usr/(bin/sonar-passivo|share/applications/$idre\.desktop|share/mime/packages/$idre\.xml|share/metainfo/$idre\.metainfo\.xml|share/icons/hicolor/([0-9]+x[0-9]+/apps/$idre\.png|scalable/apps/$idre\.svg)|share/man/(it/)?man1/sonar-passivo\.1|share/doc/sonar-passivo/guida\.md)$" || true)
 [ -z "$estranei" ] || { echo "installati in piu': $estranei"; errori=1; }
 exit $errori

@@ -9,8 +9,10 @@ would, presses "Calcolo" and checks through AT-SPI that the range label reads
 "17" and that its change was announced. Exit status 0 when all holds.
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -37,7 +39,11 @@ if subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bu
 import pyatspi  # noqa: E402  (connects to the accessibility bus on import)
 from gi.repository import GLib  # noqa: E402
 
-ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
+# A configuration folder of its own: no session of the person running the
+# suite is restored into the form, none is written over theirs.
+configurazione = tempfile.mkdtemp(prefix="sonar-configurazione-")
+ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
+                XDG_CONFIG_HOME=configurazione)
 processi.append(subprocess.Popen([programma], env=ambiente))
 errori = []
 
@@ -45,6 +51,7 @@ errori = []
 def fine(codice):
     # Every process this test started ends with it, the X server last.
     termina(processi)
+    shutil.rmtree(configurazione, ignore_errors=True)
     sys.exit(codice)
 
 

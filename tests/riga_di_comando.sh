@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line as a person meets it, with no display at hand: --help and
-# --version work, Qt's own options are accepted, an extra argument is refused
+# --version work, --calcola computes, Qt's own options are accepted, a second file is refused
 # with the usage text, a start without a display says so in one line and
 # exits with status 1 instead of aborting, and a start without Qt's
 # translations works. All of it in Italian in the C locale and wherever the
@@ -40,7 +40,7 @@ nodisplay="impossibile aprire uno schermo grafico.*--help e --version"
 prova "no display at all" 1 "$nodisplay" 1 "$programma"
 prova "a display that does not exist" 1 "$nodisplay" 1 DISPLAY=:987 "$programma"
 prova "no display, with Qt's options" 1 "$nodisplay" 1 "$programma" -reverse -style fusion -qwindowgeometry 800x600
-prova "an extra argument" 2 "argomento inatteso «uno».*" - "$programma" uno
+prova "a second file" 2 "argomento inatteso «due».*" - "$programma" uno due
 prove=$((prove + 1))
 grep -q -- "--version" "$uscita" || { echo "FAIL: the refusal does not show the usage text"; errori=$((errori + 1)); }
 # Qt's words: Italian where Qt's translations are installed, else English.
@@ -55,7 +55,7 @@ prova "no display, LANGUAGE=en in the C locale" 1 "$nodisplay_en" 1 LANGUAGE=en 
 prova "no display, a German desktop" 1 "$nodisplay" - LANG=de_DE.UTF-8 "$programma"
 prova "no display, --lingua en on an Italian desktop" 1 "$nodisplay_en" - LANG=it_IT.UTF-8 "$programma" --lingua en
 prova "no display, --lingua=it on an English desktop" 1 "$nodisplay" 1 LANGUAGE=en "$programma" --lingua=it
-prova "an extra argument, in English" 2 "unexpected argument 'uno'" - LANGUAGE=en "$programma" uno
+prova "a second file, in English" 2 "unexpected argument 'due'" - LANGUAGE=en "$programma" uno due
 prova "a language the window does not speak" 2 "lingua sconosciuta «fr»: la finestra è in italiano \(it\) o in inglese \(en\)" 1 \
     "$programma" --lingua fr
 prova "--lingua without its language" 2 "lingua" - "$programma" --lingua
@@ -116,6 +116,41 @@ else
     sed 's/^/  | /' "$uscita"
     errori=$((errori + 1))
 fi
+
+# --calcola: the cases of a CSV file (or of standard input) computed with no
+# display, CSV on standard output, the status saying whether every case was
+# computed.
+calcola() {
+    local nome=$1 atteso=$2 attese=$3
+    shift 3
+    prove=$((prove + 1))
+    local ottenute
+    ottenute=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL LANG=C.UTF-8 "$@" 2>"$uscita")
+    local stato=$?
+    if [ "$stato" != "$atteso" ] || [ "$ottenute" != "$(printf "$attese")" ]; then
+        echo "FAIL: $nome: status $stato (expected $atteso); standard output:"
+        printf '%s\n' "$ottenute" | sed 's/^/  | /'
+        sed 's/^/  ! /' "$uscita"
+        errori=$((errori + 1))
+    else
+        echo "ok: $nome"
+    fi
+}
+casi=$(mktemp)
+printf 'F1,F2,SL,NL,DI,d,RC,propagazione\n8000,15000,112,48,24.5,2,1,Sferica\n' >"$casi"
+intestazione='F1,F2,SL,NL,DI,d,RC,propagazione,R,FOM,f,B,alfa,DT,r_trovato,TL_trovato,errore\r\n'
+esempio='8000,15000,112,48,24.5,2,1,Sferica,17,107.72549020007129,10.954451150103322,7000,1.269614312012847,19.225490200071285,17.999999999999986,107.95850771829734,\r'
+calcola "--calcola FILE: the worked example" 0 "$intestazione$esempio" "$programma" --calcola "$casi"
+calcola "--calcola -: standard input" 0 "$intestazione$esempio" sh -c "\"\$0\" --calcola - <\"\$1\"" "$programma" "$casi"
+printf '15000,8000,1,1,1,1,1,Sferica\n' >>"$casi"
+calcola "--calcola: a case outside the domain gives status 1" 1 \
+    "$intestazione$esempio\n15000,8000,1,1,1,1,1,Sferica,,,,,,,,,\"F2 deve essere maggiore di F1: la larghezza di banda F2 - F1 non è positiva.\nCorreggere F1 o F2.\"\r" \
+    "$programma" --calcola "$casi"
+printf 'F1,F2\n1,2\n' >"$casi"
+calcola "--calcola: a missing column gives status 2" 2 "" "$programma" --calcola "$casi"
+grep -q "Manca la colonna «SL»" "$uscita" || { echo "FAIL: the missing column is not named"; errori=$((errori + 1)); }
+calcola "--calcola: a file that cannot be read gives status 2" 2 "" "$programma" --calcola /nessuna/cartella/casi.csv
+rm -f "$casi"
 
 echo "$((prove - errori)) passed, $errori failed"
 [ "$errori" = 0 ]

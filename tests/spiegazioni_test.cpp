@@ -227,7 +227,10 @@ TEST_F(Spiegazioni, CopiedResultsGiveTheInputsTheResultCameFromAndNoResultWithou
 {
     const auto copiati = [this] {
         QApplication::clipboard()->clear();
-        form->menuGrafico()->actions().back()->trigger();
+        const auto menu = form->menuGrafico();
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Copia risultati"))
+                a->trigger();
         return leggiTabella(QApplication::clipboard()->text());
     };
     esempio();
@@ -321,7 +324,9 @@ TEST_F(Spiegazioni, ChartMenuOffersCopySaveAndResultsAndOpensFromTheKeyboard)
     const auto menu = form->menuGrafico();
     for (const QAction *a : menu->actions())
         voci << a->text();
-    EXPECT_EQ(voci, (QStringList{"Copia grafico", "Salva grafico…", "Copia risultati"}));
+    // Sharing, then the scenario files after a separator.
+    EXPECT_EQ(voci, (QStringList{"Copia grafico", "Salva grafico…", "Copia risultati", "", "Apri scenario…",
+                                 "Salva scenario…"}));
 
     // Shift+F10 on a button, which has no menu of its own, opens the chart's.
     QStringList aperto;

@@ -73,8 +73,10 @@ time.sleep(1)
 
 
 def avvia(piattaforma, **altro):
+    # A configuration folder of its own for each run: a blank form.
+    configurazione = tempfile.mkdtemp(dir=cartella)
     ambiente = dict(os.environ, XDG_RUNTIME_DIR=cartella, WAYLAND_DISPLAY="wayland-prova", QT_QPA_PLATFORM=piattaforma,
-                    LANGUAGE="it", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **altro)
+                    LANGUAGE="it", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=configurazione, **altro)
     if "DISPLAY" not in altro:
         ambiente.pop("DISPLAY", None)
     programma_avviato = subprocess.Popen([programma], env=ambiente, stdout=subprocess.DEVNULL,

@@ -35,6 +35,30 @@
         <source>argomento inatteso «%1».</source>
         <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Apre la finestra con i campi vuoti, senza i dati dell&apos;ultima sessione.</source>
+        <translation>Opens the window with empty fields, without the last session&apos;s data.</translation>
+    </message>
+    <message>
+        <source>Calcola senza finestra i casi del FILE CSV (o di uno scenario .sonar; - per lo standard input) e scrive i risultati in CSV sullo standard output.</source>
+        <translation>Computes without a window the cases of the CSV FILE (or of a .sonar scenario; - for standard input) and writes the results as CSV to standard output.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>scenario</source>
+        <translation>scenario</translation>
+    </message>
+    <message>
+        <source>Uno scenario (.sonar) da aprire all&apos;avvio.</source>
+        <translation>A scenario (.sonar) to open at start.</translation>
+    </message>
+    <message>
+        <source>[scenario]</source>
+        <translation>[scenario]</translation>
+    </message>
 </context>
 <context>
     <name>Condivisione</name>
@@ -91,6 +115,33 @@ Replace it with the chart?</translation>
     <message>
         <source>i dati nelle caselle sono cambiati dopo il calcolo di R; qui sopra quelli da cui R è stato calcolato</source>
         <translation>the data in the boxes changed after R was computed; above are those R was computed from</translation>
+    </message>
+    <message>
+        <source>Apri scenario…</source>
+        <translation>Open scenario…</translation>
+    </message>
+    <message>
+        <source>Salva scenario…</source>
+        <translation>Save scenario…</translation>
+    </message>
+    <message>
+        <source>Ricorda i dati all&apos;avvio</source>
+        <translation>Remember the data at start</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>virgolette dentro un campo senza virgolette</source>
+        <translation>a quote inside a field without quotes</translation>
+    </message>
+    <message>
+        <source>testo dopo le virgolette di chiusura di un campo</source>
+        <translation>text after the closing quote of a field</translation>
+    </message>
+    <message>
+        <source>un campo fra virgolette non è chiuso</source>
+        <translation>a quoted field is not closed</translation>
     </message>
 </context>
 <context>
@@ -383,6 +434,112 @@ Enter positive D and H.</translation>
 Controllare i dati inseriti (numeri con troppe cifre).</source>
         <translation>A value is too large or too small: %1 leaves the range of numbers the program can compute.
 Check the data entered (numbers with too many digits).</translation>
+    </message>
+</context>
+<context>
+    <name>Scenario</name>
+    <message>
+        <source>Scenario di sonar-passivo (*.%1)</source>
+        <translation>sonar-passivo scenario (*.%1)</translation>
+    </message>
+    <message>
+        <source>Il file %1 esiste già.
+Sostituirlo con lo scenario?</source>
+        <translation>The file %1 already exists.
+Replace it with the scenario?</translation>
+    </message>
+    <message>
+        <source>I dati inseriti non sono salvati in uno scenario.
+Sostituirli con quelli di %1?</source>
+        <translation>The data entered are not saved in a scenario.
+Replace them with those of %1?</translation>
+    </message>
+    <message>
+        <source>Salva scenario</source>
+        <translation>Save scenario</translation>
+    </message>
+    <message>
+        <source>Apri scenario</source>
+        <translation>Open scenario</translation>
+    </message>
+    <message>
+        <source>scenario.sonar</source>
+        <translation>scenario.sonar</translation>
+    </message>
+    <message>
+        <source>il file è danneggiato o incompleto (errore di lettura al byte %1: %2).</source>
+        <translation>the file is damaged or incomplete (read error at byte %1: %2).</translation>
+    </message>
+    <message>
+        <source>non è uno scenario di sonar-passivo.</source>
+        <translation>it is not a sonar-passivo scenario.</translation>
+    </message>
+    <message>
+        <source>la versione del formato non è un numero intero positivo.</source>
+        <translation>the format version is not a positive whole number.</translation>
+    </message>
+    <message>
+        <source>è stato scritto da una versione più recente del programma (formato %1; questa versione legge fino al formato %2).</source>
+        <translation>it was written by a newer version of the program (format %1; this version reads up to format %2).</translation>
+    </message>
+    <message>
+        <source>manca il dato «%1».</source>
+        <translation>the value '%1' is missing.</translation>
+    </message>
+    <message>
+        <source>il dato «%1» non è un testo che la finestra possa contenere.</source>
+        <translation>the value '%1' is not a text the window can hold.</translation>
+    </message>
+    <message>
+        <source>contiene il dato «%1», che questa versione del programma non conosce.</source>
+        <translation>it holds the value '%1', which this version of the program does not know.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire lo scenario %1: %2</source>
+        <translation>Cannot open the scenario %1: %2</translation>
+    </message>
+    <message>
+        <source>è una cartella.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>è troppo grande per essere uno scenario (più di %1 byte).</source>
+        <translation>it is too large to be a scenario (more than %1 bytes).</translation>
+    </message>
+</context>
+<context>
+    <name>Serie</name>
+    <message>
+        <source>Lo scenario non si può calcolare: %1</source>
+        <translation>The scenario cannot be computed: %1</translation>
+    </message>
+    <message>
+        <source>Il file è vuoto: manca la riga d&apos;intestazione con i nomi delle colonne.</source>
+        <translation>The file is empty: the header row with the column names is missing.</translation>
+    </message>
+    <message>
+        <source>Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, RC e propagazione.</source>
+        <translation>Unknown column '%1': the columns are F1, F2, SL, NL, DI, d, RC and propagazione.</translation>
+    </message>
+    <message>
+        <source>La colonna «%1» compare due volte.</source>
+        <translation>The column '%1' appears twice.</translation>
+    </message>
+    <message>
+        <source>Manca la colonna «%1».</source>
+        <translation>The column '%1' is missing.</translation>
+    </message>
+    <message>
+        <source>Riga %1: %2 campi invece di %3.</source>
+        <translation>Line %1: %2 fields instead of %3.</translation>
+    </message>
+    <message>
+        <source>Riga %1: %2.</source>
+        <translation>Line %1: %2.</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,17 @@ std::unique_ptr<QMenu> Form16::menuGrafico()
     menu->addAction(traduci("Condivisione", "Copia grafico"), this, [this] { copiaGrafico(); });
     menu->addAction(traduci("Condivisione", "Salva grafico…"), this, [this] { chiediESalvaGrafico(); });
     menu->addAction(traduci("Condivisione", "Copia risultati"), this, [this] { copiaRisultati(); });
+    menu->addSeparator();
+    menu->addAction(traduci("Condivisione", "Apri scenario…"), QKeySequence::Open, this,
+                    [this] { chiediEApriScenario(); });
+    menu->addAction(traduci("Condivisione", "Salva scenario…"), QKeySequence::Save, this,
+                    [this] { chiediESalvaScenario(); });
+    if (sessione_) {
+        QAction *ricorda = menu->addAction(traduci("Condivisione", "Ricorda i dati all'avvio"));
+        ricorda->setCheckable(true);
+        ricorda->setChecked(ricordaDati());
+        connect(ricorda, &QAction::toggled, this, [this](bool acceso) { impostaRicordaDati(acceso); });
+    }
     return menu;
 }
 

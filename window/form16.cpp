@@ -106,6 +106,16 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
         widget(casella)->setValidator(new VirgolaDecimale(widget(casella)));
         widget(casella)->setToolTip(uso);
     }
+    // Scenario files, from anywhere in the window, and dropped on it.
+    const auto scorciatoia = [this](QKeySequence tasti, auto azione) {
+        auto *s = new QShortcut(tasti, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, azione);
+    };
+    scorciatoia(QKeySequence::Open, [this] { chiediEApriScenario(); });
+    scorciatoia(QKeySequence::Save, [this] { chiediESalvaScenario(); });
+    setAcceptDrops(true);
+    riferimento_ = scenario();
 }
 
 QWidget *Form16::risolvi(controlli::Nome nome) const

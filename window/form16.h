@@ -5,6 +5,7 @@
 #include "esportazione.h"
 #include "forma.h"
 #include "risolutore.h"
+#include "scenario.h"
 #include "segnalazionemodale.h"
 #include "spiegazioni.h"
 #include "stimatori.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 
 class QFileDialog;
 
@@ -46,7 +48,9 @@ public:
     // it left its domain (then the message is shown). Whether it wrote.
     bool stima(const Stimatore &stimatore);
 
-    // The chart's context menu: "Copia grafico", "Salva grafico…", "Copia risultati".
+    // The chart's context menu: "Copia grafico", "Salva grafico…", "Copia
+    // risultati", then the scenario files and, with a session, "Ricorda i
+    // dati all'avvio".
     std::unique_ptr<QMenu> menuGrafico();
     // The chart with its captions as shown, at the device's resolution:
     // the canvas and the chart's captions, nothing of the controls beside it.
@@ -83,14 +87,53 @@ public:
     std::string testo(controlli::Scelta scelta) const;
     std::string didascalia(controlli::Etichetta etichetta) const;
     std::string didascalia(controlli::Pulsante pulsante) const;
+    // The inputs as typed, every box and choice (see Scenario).
+    Scenario scenario() const;
+    // Writes a scenario's inputs into the form, and clears the solution and
+    // the estimates shown, which were for other inputs.
+    void applicaScenario(const Scenario &scenario);
+    // Whether the form holds inputs typed since they were last opened,
+    // saved or restored (a blank form holds none).
+    bool modificato() const;
+    // "Salva scenario…" under a name: ".sonar" added to a name without an
+    // extension, a question before replacing a file, the old file kept whole
+    // if the write fails (then the message says why). Whether it wrote.
+    bool salvaScenario(QString percorso);
+    // "Apri scenario…" of a file: asks before replacing inputs not saved; a
+    // file that is not a scenario this version reads is refused with one
+    // message and the form stays exactly as it was. Whether it opened.
+    bool apriScenario(const QString &percorso);
+    // The desktop's dialogs for the two.
+    std::unique_ptr<QFileDialog> dialogoScenario(bool salvare);
+
+    // Where the inputs are kept between sessions. With `riprendi`, the form
+    // shows the last session's inputs now (as typed; nothing is computed),
+    // if "Ricorda i dati all'avvio" is on and they can be read; anything
+    // unreadable is ignored. The inputs are written back as the window closes.
+    void usaSessione(std::unique_ptr<QSettings> impostazioni, bool riprendi);
+    // "Ricorda i dati all'avvio": on unless turned off; off forgets the kept inputs.
+    bool ricordaDati() const;
+    void impostaRicordaDati(bool ricorda);
+    // Keeps the inputs for the next session now, if the toggle is on.
+    void salvaSessione();
+
     // Writes a box's or a choice's text, or a label's caption (a screen
     // reader hears every caption written).
     void scrivi(controlli::Casella casella, std::string_view testo);
     void scrivi(controlli::Scelta scelta, std::string_view testo);
     void scrivi(controlli::Etichetta etichetta, std::string_view testo);
 
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+    void dragEnterEvent(QDragEnterEvent *evento) override;
+    void dropEvent(QDropEvent *evento) override;
+
 private:
     QWidget *risolvi(controlli::Nome nome) const;
+    // Clears R, the estimates and the chart, as before the first Calcolo.
+    void cancellaSoluzione();
+    void chiediEApriScenario();
+    void chiediESalvaScenario();
     // Says aloud what "Calcolo" gave: R, or why there is none.
     void annunciaDistanza();
     // Says aloud a result label's text after what it is ("NL stimato (dB): 26.9").
@@ -118,6 +161,10 @@ private:
     // The last range solution that did not fail, to explain R and the chart.
     std::optional<UltimaSoluzione> ultima_;
     std::string spiegazioneR_;
+    // The inputs as last opened, saved or restored: what "not saved" is
+    // measured against.
+    Scenario riferimento_;
+    std::unique_ptr<QSettings> sessione_;
 };
 
 // What a key typed into a text box gives: digits, ".", "-", "+" and

@@ -96,7 +96,7 @@ std::string linguaDelProgramma(std::span<char *const> argomenti, std::string *sc
     return linguaDelDesktop([](const char *nome) { return std::getenv(nome); });
 }
 
-std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &programma)
+std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &programma, Richiesta *richiesta)
 {
     // A plain core application: --help and --version work without a display.
     QCoreApplication applicazione(argc, argv);
@@ -118,9 +118,24 @@ std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &progra
         QCoreApplication::translate("Avvio", "La lingua della finestra: it (italiano) o en (inglese). Senza, "
                                              "quella del desktop se è l'inglese, altrimenti l'italiano."),
         QStringLiteral("it|en"));
+    const QCommandLineOption nuovo(
+        QStringLiteral("nuovo"),
+        QCoreApplication::translate("Avvio", "Apre la finestra con i campi vuoti, senza i dati dell'ultima sessione."));
+    const QCommandLineOption calcola(
+        QStringLiteral("calcola"),
+        QCoreApplication::translate("Avvio", "Calcola senza finestra i casi del FILE CSV (o di uno scenario .sonar; "
+                                             "- per lo standard input) e scrive i risultati in CSV sullo standard "
+                                             "output."),
+        QCoreApplication::translate("Avvio", "FILE"));
     parser.addOption(aiuto);
     parser.addOption(versione);
     parser.addOption(sceltaDellaLingua);
+    parser.addOption(nuovo);
+    if (programma.calcola)
+        parser.addOption(calcola);
+    parser.addPositionalArgument(QCoreApplication::translate("Avvio", "scenario"),
+                                 QCoreApplication::translate("Avvio", "Uno scenario (.sonar) da aprire all'avvio."),
+                                 QCoreApplication::translate("Avvio", "[scenario]"));
     // Qt's own options, read by the application itself once it is created.
     const auto aggiungiNascosta = [&parser](const char *nome, const QString &valore) {
         QCommandLineOption opzione(QString::fromLatin1(nome), QString(), valore);
@@ -145,12 +160,12 @@ std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &progra
                             << '\n';
         return 2;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        QTextStream(stderr) << programma.nome << ": "
-                            << QCoreApplication::translate("Avvio", "argomento inatteso «%1».")
-                                   .arg(parser.positionalArguments().constFirst())
-                            << "\n\n"
-                            << parser.helpText();
+    if (parser.positionalArguments().size() > 1) {
+        QTextStream(stderr)
+            << programma.nome << ": "
+            << QCoreApplication::translate("Avvio", "argomento inatteso «%1».").arg(parser.positionalArguments().at(1))
+            << "\n\n"
+            << parser.helpText();
         return 2;
     }
     if (parser.isSet(aiuto)) {
@@ -161,13 +176,20 @@ std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &progra
         uscita << programma.nome << ' ' << programma.versione << '\n';
         return 0;
     }
+    if (programma.calcola && parser.isSet(calcola))
+        return programma.calcola(parser.value(calcola));
+    if (richiesta) {
+        richiesta->nuovo = parser.isSet(nuovo);
+        richiesta->file = parser.positionalArguments().value(0);
+    }
     return std::nullopt;
 }
 
 int avvia(int &argc, char **argv, const Programma &programma,
-          const std::function<std::unique_ptr<QWidget>()> &creaFormaIniziale)
+          const std::function<std::unique_ptr<QWidget>(const Richiesta &)> &creaFormaIniziale)
 {
-    if (const auto esito = rigaDiComando(argc, argv, programma))
+    Richiesta richiesta;
+    if (const auto esito = rigaDiComando(argc, argv, programma, &richiesta))
         return *esito;
     const std::string scelta = linguaDelProgramma({argv, std::size_t(argc)});
     std::vector<Trattenuto> messaggi;
@@ -191,7 +213,7 @@ int avvia(int &argc, char **argv, const Programma &programma,
     installaAccessibilita();
     QGuiApplication::setDesktopFileName(programma.desktop);
     const Lingua lingua(scelta, programma.traduzioni);
-    const std::unique_ptr<QWidget> forma = creaFormaIniziale();
+    const std::unique_ptr<QWidget> forma = creaFormaIniziale(richiesta);
     forma->showMaximized();
     return QApplication::exec();
 }

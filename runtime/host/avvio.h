@@ -47,6 +47,16 @@ struct Programma {
     QString versione;        // printed by --version
     const char *descrizione; // what --help says the program does, in Italian (translated in the context "Avvio")
     QString traduzioni;      // where its translations are, as Lingua reads them
+    // --calcola FILE ("-" for standard input): computes without a display,
+    // writing to standard output, and gives the exit status. None for a
+    // program without such a mode.
+    std::function<int(const QString &file)> calcola;
+};
+
+// What the command line asks of the start-up form.
+struct Richiesta {
+    bool nuovo = false; // --nuovo: a blank form, whatever the last session held
+    QString file;       // a file named on the command line, to open at start; empty for none
 };
 
 // The language of this run: the one "--lingua it|en" names, else the
@@ -56,15 +66,17 @@ struct Programma {
 std::string linguaDelProgramma(std::span<char *const> argomenti, std::string *sconosciuta = nullptr);
 
 // The command line: --help prints the usage text in the program's language,
-// --version the version, and both end the program there; an unknown option
-// or language is refused. Empty when the program is to start. Needs no display.
-std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &programma);
+// --version the version, --calcola computes, and each ends the program
+// there; an unknown option or language, or a second file, is refused. Empty
+// when the program is to start, with `richiesta` (if given) saying how.
+// Needs no display.
+std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &programma, Richiesta *richiesta = nullptr);
 
 // Starts the program with its start-up form, after the command line:
 // creates it once the application exists, with Qt's texts in the program's language, shows it
 // maximized and dispatches its events until it is closed. Returns the
 // application's exit status.
 int avvia(int &argc, char **argv, const Programma &programma,
-          const std::function<std::unique_ptr<QWidget>()> &creaFormaIniziale);
+          const std::function<std::unique_ptr<QWidget>(const Richiesta &)> &creaFormaIniziale);
 
 } // namespace runtime

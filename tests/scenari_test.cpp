@@ -1,0 +1,497 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's work kept and reused: scenario files, the session restored at
+// start, and the batch command line computing as the window does.
+#include "controlli.h"
+#include "csv.h"
+#include "form16_di_prova.h"
+#include "scenario.h"
+#include "serie.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace c = finestra::controlli;
+using finestra::Scenario;
+
+namespace {
+
+void scriviFile(const QString &percorso, const QByteArray &dati)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(dati), dati.size());
+}
+
+QByteArray leggiFile(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Texts no person would type but a box may hold: blanks, signs, a pasted
+// remainder, non-ASCII, a choice typed to no row.
+void scriviTestiStrani(finestra::Form16 &form)
+{
+    form.scrivi(c::F1, " 8000");
+    form.scrivi(c::F2, "15000.");
+    form.scrivi(c::SL, "+112");
+    form.scrivi(c::NL, "48 dB àè");
+    form.scrivi(c::DI, "24.5");
+    form.scrivi(c::d, "-0");
+    form.scrivi(c::RC, "");
+    form.scrivi(c::D, "1.2.3");
+    form.scrivi(c::H, "\"50\"");
+    form.scrivi(c::propagazione, "Sfer.cil.");
+    form.scrivi(c::statoDelMare, "SS=9 {x}");
+    form.scrivi(c::velocita, "15 nodi");
+}
+
+std::map<std::string, std::string> testiDelleCaselle(const finestra::Form16 &form)
+{
+    std::map<std::string, std::string> testi;
+    for (const c::Casella casella : c::caselle)
+        testi[std::string(casella.nome)] = form.testo(casella);
+    for (const c::Scelta scelta : c::scelte)
+        testi[std::string(scelta.nome)] = form.testo(scelta);
+    return testi;
+}
+
+class Scenari : public ::testing::Test {
+protected:
+    QTemporaryDir cartella;
+    QString file(const char *nome) const { return cartella.filePath(QString::fromUtf8(nome)); }
+};
+
+TEST_F(Scenari, EveryInputComesBackByteForByte)
+{
+    Form16DiProva prima;
+    scriviTestiStrani(*prima.form);
+    ASSERT_TRUE(prima.form->salvaScenario(file("prova")));
+    // The extension is added to a name without one.
+    ASSERT_TRUE(QFile::exists(file("prova.sonar")));
+    EXPECT_TRUE(prima.registro->messaggi.empty());
+
+    Form16DiProva dopo;
+    ASSERT_TRUE(dopo.form->apriScenario(file("prova.sonar")));
+    EXPECT_EQ(testiDelleCaselle(*dopo.form), testiDelleCaselle(*prima.form));
+    EXPECT_EQ(dopo.form->scenario(), prima.form->scenario());
+    // A choice on a row is kept by the row's Italian text, one typed to no
+    // row as typed.
+    EXPECT_EQ(dopo.form->scenario().valori.at("propagazione"), "Sfer.cil.");
+    EXPECT_EQ(dopo.scelta(c::propagazione)->currentIndex(), 1);
+    EXPECT_EQ(dopo.form->scenario().valori.at("stato_del_mare"), "SS=9 {x}");
+    EXPECT_TRUE(dopo.registro->messaggi.empty());
+    EXPECT_TRUE(dopo.registro->domande.empty());
+}
+
+TEST_F(Scenari, TheFileIsVersionedReadableJson)
+{
+    Form16DiProva f;
+    scriviEsempio(*f.form);
+    ASSERT_TRUE(f.form->salvaScenario(file("esempio.sonar")));
+    const QByteArray dati = leggiFile(file("esempio.sonar"));
+    EXPECT_TRUE(dati.contains("\"programma\": \"sonar-passivo\"")) << dati.constData();
+    EXPECT_TRUE(dati.contains("\"versione\": 1")) << dati.constData();
+    EXPECT_TRUE(dati.contains("\"DI\": \"24.5\"")) << dati.constData();
+    EXPECT_TRUE(dati.contains("\"propagazione\": \"Sferica\"")) << dati.constData();
+}
+
+TEST_F(Scenari, OpeningClearsTheOldSolution)
+{
+    Form16DiProva f;
+    ASSERT_TRUE(f.mostra());
+    scriviEsempio(*f.form);
+    ASSERT_TRUE(f.form->salvaScenario(file("esempio.sonar")));
+    f.form->calcolaDistanza();
+    f.form->stima(finestra::stimatori()[0]);
+    ASSERT_EQ(f.didascalia(c::R), "17");
+    f.registro->risposta = true; // the estimate wrote NL: the inputs changed
+    ASSERT_TRUE(f.form->apriScenario(file("esempio.sonar")));
+    EXPECT_EQ(f.didascalia(c::R), "");
+    EXPECT_EQ(f.didascalia(c::stimaNL), "");
+    // The readout has no curve to read; the copied table no R.
+    EXPECT_EQ(f.form->risultatiTabulati().find("\nR\t"), std::string::npos);
+}
+
+TEST_F(Scenari, EveryKindOfBadFileIsRefusedWithOneMessageAndTheFormUnchanged)
+{
+    Form16DiProva buono;
+    scriviEsempio(*buono.form);
+    ASSERT_TRUE(buono.form->salvaScenario(file("buono.sonar")));
+    const QByteArray valido = leggiFile(file("buono.sonar"));
+    const auto sostituisci = [&](const char *da, const char *a) { return QByteArray(valido).replace(da, a); };
+
+    struct Caso {
+        const char *nome;
+        QByteArray dati;
+        const char *problema; // in the message
+    };
+    const std::vector<Caso> casi = {
+        {"vuoto.sonar", "", "danneggiato o incompleto"},
+        {"testo.sonar", "F1 = 8000\n", "danneggiato o incompleto"},
+        {"troncato.sonar", valido.left(valido.size() / 2), "danneggiato o incompleto"},
+        {"altro.sonar", "{\"programma\": \"altro\", \"versione\": 1}", "non è uno scenario di sonar-passivo"},
+        {"lista.sonar", "[1, 2]", "non è uno scenario di sonar-passivo"},
+        {"nuovo.sonar", sostituisci("\"versione\": 1", "\"versione\": 2"), "versione più recente"},
+        {"versione.sonar", sostituisci("\"versione\": 1", "\"versione\": \"1\""), "versione del formato"},
+        {"mezza.sonar", sostituisci("\"versione\": 1", "\"versione\": 1.5"), "versione del formato"},
+        {"manca.sonar", sostituisci("\"F2\": \"15000\",", ""), "manca il dato «F2»"},
+        {"numero.sonar", sostituisci("\"SL\": \"112\"", "\"SL\": 112"), "«SL» non è un testo"},
+        {"riga.sonar", sostituisci("\"NL\": \"48\"", "\"NL\": \"4\\n8\""), "«NL» non è un testo"},
+        {"ignoto.sonar", sostituisci("\"F1\":", "\"T\": \"10\", \"F1\":"), "«T»"},
+        {"binario.sonar", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "danneggiato o incompleto"},
+        {"grande.sonar", QByteArray(10 * 1024 * 1024, 'x'), "troppo grande"},
+    };
+
+    Form16DiProva f;
+    ASSERT_TRUE(f.mostra());
+    scriviTestiStrani(*f.form);
+    f.form->calcolaDistanza();
+    f.registro->messaggi.clear();
+    const auto testiPrima = testiDelleCaselle(*f.form);
+    const std::string rPrima = f.didascalia(c::R);
+    const std::string tabellaPrima = f.form->risultatiTabulati();
+    const auto disegniPrima = f.form->tela().disegni().size();
+
+    const auto rifiutato = [&](const QString &percorso, const char *problema) {
+        f.registro->messaggi.clear();
+        EXPECT_FALSE(f.form->apriScenario(percorso));
+        ASSERT_EQ(f.registro->messaggi.size(), 1u) << percorso.toStdString();
+        const std::string &messaggio = f.registro->messaggi[0];
+        EXPECT_NE(messaggio.find(QDir::toNativeSeparators(percorso).toStdString()), std::string::npos) << messaggio;
+        EXPECT_NE(messaggio.find(problema), std::string::npos) << messaggio;
+        EXPECT_TRUE(f.registro->domande.empty()) << "asked before refusing " << percorso.toStdString();
+        EXPECT_EQ(testiDelleCaselle(*f.form), testiPrima) << percorso.toStdString();
+        EXPECT_EQ(f.didascalia(c::R), rPrima);
+        EXPECT_EQ(f.form->risultatiTabulati(), tabellaPrima);
+        EXPECT_EQ(f.form->tela().disegni().size(), disegniPrima);
+    };
+    for (const Caso &caso : casi) {
+        scriviFile(file(caso.nome), caso.dati);
+        rifiutato(file(caso.nome), caso.problema);
+    }
+    rifiutato(file("non-esiste.sonar"), "");
+    rifiutato(cartella.path(), "");
+}
+
+TEST_F(Scenari, UnsavedInputsAreReplacedOnlyOnceThePersonAgrees)
+{
+    Form16DiProva altro;
+    scriviEsempio(*altro.form);
+    ASSERT_TRUE(altro.form->salvaScenario(file("esempio.sonar")));
+
+    Form16DiProva f;
+    // A blank form has nothing to lose: no question.
+    ASSERT_TRUE(f.form->apriScenario(file("esempio.sonar")));
+    EXPECT_TRUE(f.registro->domande.empty());
+    EXPECT_FALSE(f.form->modificato());
+
+    f.scrivi(c::F1, QStringLiteral("9000"));
+    EXPECT_TRUE(f.form->modificato());
+    f.registro->risposta = false;
+    EXPECT_FALSE(f.form->apriScenario(file("esempio.sonar")));
+    ASSERT_EQ(f.registro->domande.size(), 1u);
+    EXPECT_NE(f.registro->domande[0].find("non sono salvati"), std::string::npos);
+    EXPECT_EQ(f.testo(c::F1), "9000");
+
+    f.registro->risposta = true;
+    EXPECT_TRUE(f.form->apriScenario(file("esempio.sonar")));
+    EXPECT_EQ(f.testo(c::F1), "8000");
+
+    // Once saved, the inputs are not "unsaved".
+    f.scrivi(c::F1, QStringLiteral("9000"));
+    ASSERT_TRUE(f.form->salvaScenario(file("nove.sonar")));
+    f.registro->domande.clear();
+    EXPECT_TRUE(f.form->apriScenario(file("esempio.sonar")));
+    EXPECT_TRUE(f.registro->domande.empty());
+}
+
+TEST_F(Scenari, SavingOverAFileAsksAndAFailedWriteKeepsTheOldFile)
+{
+    Form16DiProva f;
+    scriviEsempio(*f.form);
+    scriviFile(file("c.sonar"), "vecchio");
+    f.registro->risposta = false;
+    EXPECT_FALSE(f.form->salvaScenario(file("c.sonar")));
+    EXPECT_EQ(leggiFile(file("c.sonar")), "vecchio");
+    f.registro->risposta = true;
+    EXPECT_TRUE(f.form->salvaScenario(file("c.sonar")));
+    EXPECT_TRUE(leggiFile(file("c.sonar")).contains("sonar-passivo"));
+    // Into a folder that does not exist: a message, and nothing reported as saved.
+    EXPECT_FALSE(f.form->salvaScenario(file("manca/d.sonar")));
+    EXPECT_EQ(f.registro->messaggi.size(), 1u);
+}
+
+TEST_F(Scenari, TheMenuOpensAndSavesFromTheKeyboardToo)
+{
+    Form16DiProva f;
+    const auto menu = f.form->menuGrafico();
+    std::map<QString, QKeySequence> azioni;
+    for (const QAction *a : menu->actions())
+        azioni[a->text()] = a->shortcut();
+    EXPECT_EQ(azioni[QStringLiteral("Apri scenario…")], QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(azioni[QStringLiteral("Salva scenario…")], QKeySequence(QKeySequence::Save));
+    // Without a session there is nothing to remember.
+    EXPECT_FALSE(azioni.contains(QStringLiteral("Ricorda i dati all'avvio")));
+}
+
+class Sessione : public Scenari {
+protected:
+    QString ini() const { return file("sessione.ini"); }
+    std::unique_ptr<QSettings> impostazioni() const { return std::make_unique<QSettings>(ini(), QSettings::IniFormat); }
+};
+
+TEST_F(Sessione, TheNextStartShowsTheInputsAsTypedAndComputesNothing)
+{
+    {
+        Form16DiProva prima;
+        prima.form->usaSessione(impostazioni(), true);
+        ASSERT_TRUE(prima.form->ricordaDati());
+        scriviTestiStrani(*prima.form);
+        prima.form->calcolaDistanza();
+        prima.form->close(); // writes the session
+        Form16DiProva dopo;
+        dopo.form->usaSessione(impostazioni(), true);
+        EXPECT_EQ(testiDelleCaselle(*dopo.form), testiDelleCaselle(*prima.form));
+        EXPECT_EQ(dopo.didascalia(c::R), "");
+        EXPECT_FALSE(dopo.form->modificato());
+        EXPECT_TRUE(dopo.registro->messaggi.empty());
+    }
+    // --nuovo: blank, and the kept inputs are still there for the next start.
+    Form16DiProva nuovo;
+    nuovo.form->usaSessione(impostazioni(), false);
+    EXPECT_EQ(nuovo.testo(c::F1), "");
+    Form16DiProva ancora;
+    ancora.form->usaSessione(impostazioni(), true);
+    EXPECT_EQ(ancora.testo(c::F1), " 8000");
+}
+
+TEST_F(Sessione, TurnedOffTheFormStartsBlankAndTheInputsAreForgotten)
+{
+    Form16DiProva prima;
+    prima.form->usaSessione(impostazioni(), true);
+    scriviEsempio(*prima.form);
+    prima.form->salvaSessione();
+    const auto menu = prima.form->menuGrafico();
+    QAction *ricorda = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == QStringLiteral("Ricorda i dati all'avvio"))
+            ricorda = a;
+    ASSERT_NE(ricorda, nullptr);
+    EXPECT_TRUE(ricorda->isCheckable());
+    EXPECT_TRUE(ricorda->isChecked());
+    ricorda->trigger();
+    EXPECT_FALSE(prima.form->ricordaDati());
+    EXPECT_FALSE(leggiFile(ini()).contains("8000"));
+    prima.form->close();
+    EXPECT_FALSE(leggiFile(ini()).contains("8000"));
+
+    Form16DiProva dopo;
+    dopo.form->usaSessione(impostazioni(), true);
+    EXPECT_EQ(dopo.testo(c::F1), "");
+    EXPECT_FALSE(dopo.form->ricordaDati());
+    dopo.form->impostaRicordaDati(true);
+    EXPECT_TRUE(dopo.form->ricordaDati());
+}
+
+TEST_F(Sessione, ADamagedOrForeignSettingsFileIsIgnoredWithNothingLost)
+{
+    const std::vector<QByteArray> file = {
+        QByteArray("\x00\xff\xfe garbage \x01\x02", 16),
+        "[sessione]\nscenario=\"{\\\"programma\\\": \\\"sonar-passivo\\\", \\\"versione\\\": 9}\"\n",
+        "[sessione]\nscenario=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\nricorda=forse\n",
+        "[altro]\nchiave=valore\n",
+        QByteArray(100000, '['),
+    };
+    for (const QByteArray &dati : file) {
+        scriviFile(ini(), dati);
+        Form16DiProva f;
+        f.form->usaSessione(impostazioni(), true);
+        EXPECT_EQ(f.testo(c::F1), "") << dati.left(40).toStdString();
+        EXPECT_TRUE(f.registro->messaggi.empty());
+        // The form works on, and keeps its inputs again.
+        f.form->scrivi(c::F1, "8000");
+        f.form->close();
+        Form16DiProva g;
+        g.form->usaSessione(impostazioni(), true);
+        EXPECT_EQ(g.testo(c::F1), "8000") << dati.left(40).toStdString();
+        QFile::remove(ini());
+        QFile::remove(ini() + QStringLiteral(".illeggibile"));
+    }
+}
+
+// --- The batch command line ---------------------------------------------
+
+struct Uscita {
+    int esito;
+    std::vector<runtime::RigaCsv> righe;
+    std::string errori;
+};
+
+Uscita calcola(std::string_view ingresso)
+{
+    Uscita u;
+    std::string testo;
+    u.esito = finestra::calcolaInSerie(ingresso, testo, u.errori);
+    runtime::LettoreCsv lettore(testo);
+    runtime::RigaCsv riga;
+    while (lettore.prossima(riga))
+        u.righe.push_back(riga);
+    return u;
+}
+
+TEST(Serie, TheWorkedExampleGuardAndDomainCases)
+{
+    const auto u = calcola("F1,F2,SL,NL,DI,d,RC,propagazione\n"
+                           "8000,15000,112,48,24.5,2,1,Sferica\n"
+                           "8000,15000,112,48,24.5,2,1,Sfer.cil.\n"
+                           "0,15000,112,48,24.5,2,1,Sferica\n"
+                           "15000,8000,112,48,24.5,2,1,Sferica\n");
+    EXPECT_EQ(u.esito, 1);
+    ASSERT_EQ(u.righe.size(), 5u);
+    EXPECT_EQ(u.righe[0], (runtime::RigaCsv{"F1", "F2", "SL", "NL", "DI", "d", "RC", "propagazione", "R", "FOM", "f",
+                                            "B", "alfa", "DT", "r_trovato", "TL_trovato", "errore"}));
+    EXPECT_EQ(u.righe[1], (runtime::RigaCsv{"8000", "15000", "112", "48", "24.5", "2", "1", "Sferica", "17",
+                                            "107.72549020007129", "10.954451150103322", "7000", "1.269614312012847",
+                                            "19.225490200071285", "17.999999999999986", "107.95850771829734", ""}));
+    EXPECT_EQ(u.righe[2][8], "26");
+    // The guard: empty results, no error.
+    EXPECT_EQ(u.righe[3], (runtime::RigaCsv{"0", "15000", "112", "48", "24.5", "2", "1", "Sferica", "", "", "", "", "",
+                                            "", "", "", ""}));
+    // Outside the domain: empty results and the window's message.
+    EXPECT_EQ(u.righe[4][8], "");
+    EXPECT_EQ(u.righe[4][16].rfind("F2 deve essere maggiore di F1", 0), 0u) << u.righe[4][16];
+    EXPECT_TRUE(u.errori.empty());
+}
+
+TEST(Serie, ColumnsInAnyOrderComeBackAsGiven)
+{
+    const auto u = calcola("propagazione,RC,d,DI,NL,SL,F2,F1\r\nSferica,1,2,\"24,5\",48,112,15000,8000\r\n");
+    EXPECT_EQ(u.esito, 0);
+    ASSERT_EQ(u.righe.size(), 2u);
+    EXPECT_EQ(u.righe[1][3], "24,5"); // as given; read as a box reads it, 24.5
+    EXPECT_EQ(u.righe[1][8], "17");
+}
+
+TEST(Serie, ABadTableIsRefusedWithStatusTwoAndWhy)
+{
+    struct Caso {
+        const char *ingresso;
+        const char *perche;
+    };
+    const Caso casi[] = {
+        {"", "vuoto"},
+        {"F1,F2,SL,NL,DI,d,propagazione\n1,2,3,4,5,6,Sferica\n", "Manca la colonna «RC»"},
+        {"F1,F2,SL,NL,DI,d,RC,propagazione,Pd\n", "Colonna sconosciuta «Pd»"},
+        {"F1,F1,F2,SL,NL,DI,d,RC,propagazione\n", "«F1» compare due volte"},
+        {"F1,F2,SL,NL,DI,d,RC,propagazione\n1,2,3\n", "Riga 2: 3 campi invece di 8"},
+        {"F1,F2,SL,NL,DI,d,RC,propagazione\n1,2,3,4,5,6,7,\"Sferica\n", "Riga 2: un campo fra virgolette"},
+        {"{\"programma\": \"altro\"}", "non è uno scenario"},
+    };
+    for (const Caso &caso : casi) {
+        const auto u = calcola(caso.ingresso);
+        EXPECT_EQ(u.esito, 2) << caso.ingresso;
+        EXPECT_NE(u.errori.find(caso.perche), std::string::npos) << u.errori;
+        EXPECT_TRUE(u.righe.empty()) << caso.ingresso;
+    }
+}
+
+TEST(Serie, AScenarioFileIsOneCase)
+{
+    Form16DiProva f;
+    scriviEsempio(*f.form);
+    const QByteArray scenario = finestra::scenarioInJson(f.form->scenario());
+    const auto u = calcola(std::string_view(scenario.constData(), std::size_t(scenario.size())));
+    EXPECT_EQ(u.esito, 0);
+    ASSERT_EQ(u.righe.size(), 2u);
+    EXPECT_EQ(u.righe[1][0], "8000");
+    EXPECT_EQ(u.righe[1][8], "17");
+}
+
+// Each case typed into the window and computed by "Calcolo", then the same
+// row through the batch: R as the window shows it and every quantity the
+// copied table gives, to the last digit.
+TEST(Serie, EveryNumberIsTheWindowsToTheBit)
+{
+    const std::vector<std::vector<const char *>> casi = {
+        {"8000", "15000", "112", "48", "24.5", "2", "1", "Sferica"},
+        {"8000", "15000", "112", "48", "24.5", "2", "1", "Sfer.cil."},
+        {"100", "300", "140", "60", "10", "9", "0.5", "Sferica"},
+        {"2000", "2500", "130.7", "55.3", "19", "16", "4", "Sfer.cil."},
+        {"-3000", "-1000", "120", "50", "20", "4", "1", "Sferica"},
+        {"50", "51", "200", "20", "30", "0.01", "100", "Sfer.cil."},
+        {"10000", "90000", "100", "70", "0", "25", "0.1", "Sferica"},
+        {"8000", "15000", "112", "48", "24.5", "2", "1", "qualcosa"},
+        {"1", "2", "180", "40", "5", "36", "10", "Sferica"},
+        {".5", "3.25", "150", "45", "12.5", "1", "2", "Sfer.cil."},
+        {"15000", "8000", "112", "48", "24.5", "2", "1", "Sferica"},
+        {"8000", "15000", "112", "48", "24.5", "-2", "1", "Sferica"},
+    };
+    std::string tabella = "F1,F2,SL,NL,DI,d,RC,propagazione\n";
+    for (const auto &caso : casi) {
+        runtime::RigaCsv riga(caso.begin(), caso.end());
+        tabella += runtime::rigaCsv(riga);
+    }
+    const auto u = calcola(tabella);
+    ASSERT_EQ(u.righe.size(), casi.size() + 1);
+
+    Form16DiProva f;
+    ASSERT_TRUE(f.mostra());
+    const c::Casella caselle[] = {c::F1, c::F2, c::SL, c::NL, c::DI, c::d, c::RC};
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        for (std::size_t j = 0; j < 7; ++j)
+            f.scrivi(caselle[j], QString::fromUtf8(casi[i][j]));
+        f.scegli(c::propagazione, QString::fromUtf8(casi[i][7]));
+        f.premi(c::calcolo);
+        const runtime::RigaCsv &batch = u.righe[i + 1];
+        // Outside the domain: the window's message, and R keeps its old text.
+        if (!batch[16].empty()) {
+            ASSERT_EQ(f.registro->messaggi.size(), 1u) << i;
+            EXPECT_EQ(batch[16], f.registro->messaggi[0]) << i;
+            f.registro->messaggi.clear();
+            continue;
+        }
+        EXPECT_EQ(batch[8], f.didascalia(c::R)) << i;
+        // The copied table's rows by name.
+        std::map<std::string, std::string> finestra;
+        std::size_t inizio = 0;
+        const std::string copiato = f.form->risultatiTabulati();
+        while (inizio < copiato.size()) {
+            const auto fine = copiato.find('\n', inizio);
+            const std::string riga = copiato.substr(inizio, fine - inizio);
+            const auto tab = riga.find('\t');
+            finestra[riga.substr(0, tab)] = riga.substr(tab + 1, riga.find('\t', tab + 1) - tab - 1);
+            inizio = fine + 1;
+        }
+        EXPECT_EQ(batch[9], finestra["FOM"]) << i;
+        EXPECT_EQ(batch[10], finestra["f"]) << i;
+        EXPECT_EQ(batch[11], finestra["B"]) << i;
+        EXPECT_EQ(batch[12], finestra["alfa"]) << i;
+        EXPECT_EQ(batch[13], finestra["DT"]) << i;
+        // No scanned range matched: the window copies 0 for both, the
+        // batch leaves them empty rather than name a range of 0 km.
+        if (batch[14].empty() && !batch[8].empty()) {
+            EXPECT_EQ(finestra["Distanza trovata"], "0") << i;
+            EXPECT_EQ(batch[8], "0") << i;
+        } else {
+            EXPECT_EQ(batch[14], finestra["Distanza trovata"]) << i;
+            EXPECT_EQ(batch[15], finestra["Attenuazione trovata"]) << i;
+        }
+        EXPECT_TRUE(f.registro->messaggi.empty()) << i;
+    }
+}
+
+} // namespace

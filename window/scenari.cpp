@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Form16's inputs kept and reused: scenario files, and the session that the
+// next start restores.
+#include "form16.h"
+
+#include "esportazione.h"
+#include "grafico.h"
+#include "scenario.h"
+#include "traduzione.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+
+namespace finestra {
+
+namespace {
+
+// The session's keys in the settings file.
+const QString chiaveRicorda = QStringLiteral("sessione/ricorda");
+const QString chiaveScenario = QStringLiteral("sessione/scenario");
+
+QString filtroScenari()
+{
+    return traduci("Scenario", "Scenario di sonar-passivo (*.%1)").arg(QLatin1String(estensioneDelloScenario));
+}
+
+// The one scenario file among what is dragged, if that is all it is.
+std::optional<QString> scenarioTrascinato(const QMimeData *dati)
+{
+    if (!dati || !dati->hasUrls() || dati->urls().size() != 1 || !dati->urls().constFirst().isLocalFile())
+        return std::nullopt;
+    return dati->urls().constFirst().toLocalFile();
+}
+
+} // namespace
+
+Scenario Form16::scenario() const
+{
+    Scenario s;
+    for (const VoceScenario &voce : vociDelloScenario()) {
+        if (voce.righe.empty()) {
+            s.valori[voce.chiave] = testo(controlli::Casella{voce.controllo});
+            continue;
+        }
+        // A row is kept by its Italian text, the same in every language.
+        const controlli::Scelta scelta{voce.controllo};
+        const auto riga = rigaScelta(scelta);
+        s.valori[voce.chiave] = riga && *riga < voce.righe.size() ? std::string(voce.righe[*riga]) : testo(scelta);
+    }
+    return s;
+}
+
+void Form16::applicaScenario(const Scenario &scenario)
+{
+    for (const VoceScenario &voce : vociDelloScenario()) {
+        const auto valore = scenario.valori.find(voce.chiave);
+        const std::string testo = valore == scenario.valori.end() ? std::string() : valore->second;
+        if (voce.righe.empty()) {
+            scrivi(controlli::Casella{voce.controllo}, testo);
+            continue;
+        }
+        QComboBox *lista = widget(controlli::Scelta{voce.controllo});
+        const auto riga = std::find(voce.righe.begin(), voce.righe.end(), testo);
+        if (riga != voce.righe.end())
+            lista->setCurrentIndex(int(riga - voce.righe.begin()));
+        else
+            lista->setEditText(QString::fromStdString(testo));
+    }
+    cancellaSoluzione();
+}
+
+void Form16::cancellaSoluzione()
+{
+    tela().cancella();
+    grafico::disegnasfondo(tela());
+    ultima_.reset();
+    for (const controlli::Etichetta risultato : controlli::risultati) {
+        scrivi(risultato, "");
+        spiega(risultato, descrizioneDiBase(risultato));
+    }
+    descriviGrafico(nullptr);
+}
+
+bool Form16::modificato() const { return scenario() != riferimento_; }
+
+bool Form16::salvaScenario(QString percorso)
+{
+    while (percorso.endsWith(QLatin1Char('.')))
+        percorso.chop(1);
+    if (const QFileInfo info(percorso); info.suffix().isEmpty() && !info.fileName().isEmpty())
+        percorso += QLatin1Char('.') + QLatin1String(estensioneDelloScenario);
+    if (QFileInfo(percorso).isFile() &&
+        !segnalazione_->conferma(this, traduci("Scenario", "Il file %1 esiste già.\nSostituirlo con lo scenario?")
+                                           .arg(nomeMostrato(percorso))
+                                           .toStdString()))
+        return false;
+    const Scenario attuale = scenario();
+    if (const auto errore = scriviFile(percorso, scenarioInJson(attuale))) {
+        segnalazione_->errore(this, errore->toStdString());
+        return false;
+    }
+    riferimento_ = attuale;
+    return true;
+}
+
+bool Form16::apriScenario(const QString &percorso)
+{
+    QString errore;
+    const auto letto = leggiScenario(percorso, &errore);
+    if (!letto) {
+        segnalazione_->errore(this, errore.toStdString());
+        return false;
+    }
+    if (modificato() &&
+        !segnalazione_->conferma(this, traduci("Scenario", "I dati inseriti non sono salvati in uno scenario.\n"
+                                                           "Sostituirli con quelli di %1?")
+                                           .arg(nomeMostrato(percorso))
+                                           .toStdString()))
+        return false;
+    applicaScenario(*letto);
+    riferimento_ = *letto;
+    return true;
+}
+
+std::unique_ptr<QFileDialog> Form16::dialogoScenario(bool salvare)
+{
+    auto dialogo = std::make_unique<QFileDialog>(
+        this, salvare ? traduci("Scenario", "Salva scenario") : traduci("Scenario", "Apri scenario"), QString(),
+        filtroScenari());
+    dialogo->setAcceptMode(salvare ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo->setFileMode(salvare ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (salvare) {
+        // The question about replacing is asked once the name has its
+        // extension (see salvaScenario).
+        dialogo->setOption(QFileDialog::DontConfirmOverwrite);
+        dialogo->setDefaultSuffix(QLatin1String(estensioneDelloScenario));
+        dialogo->selectFile(traduci("Scenario", "scenario.sonar"));
+    }
+    return dialogo;
+}
+
+void Form16::chiediEApriScenario()
+{
+    const auto dialogo = dialogoScenario(false);
+    if (dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty())
+        apriScenario(dialogo->selectedFiles().constFirst());
+}
+
+void Form16::chiediESalvaScenario()
+{
+    const auto dialogo = dialogoScenario(true);
+    if (dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty())
+        salvaScenario(dialogo->selectedFiles().constFirst());
+}
+
+void Form16::usaSessione(std::unique_ptr<QSettings> impostazioni, bool riprendi)
+{
+    sessione_ = std::move(impostazioni);
+    if (!sessione_)
+        return;
+    // A file the settings cannot read is kept aside, not overwritten: the
+    // person may want what was in it.
+    if (sessione_->status() == QSettings::FormatError) {
+        const QString file = sessione_->fileName();
+        sessione_.reset();
+        QFile::remove(file + QStringLiteral(".illeggibile"));
+        QFile::rename(file, file + QStringLiteral(".illeggibile"));
+        sessione_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    }
+    if (!riprendi || !ricordaDati())
+        return;
+    const QVariant conservato = sessione_->value(chiaveScenario);
+    if (conservato.typeId() != QMetaType::QString)
+        return;
+    if (const auto s = scenarioDaJson(conservato.toString().toUtf8())) {
+        applicaScenario(*s);
+        riferimento_ = *s;
+    }
+}
+
+bool Form16::ricordaDati() const
+{
+    if (!sessione_)
+        return false;
+    const QVariant valore = sessione_->value(chiaveRicorda, true);
+    // Anything but a yes or no written by us reads as the default.
+    const QString testo = valore.toString();
+    return testo != QLatin1String("false");
+}
+
+void Form16::impostaRicordaDati(bool ricorda)
+{
+    if (!sessione_)
+        return;
+    sessione_->setValue(chiaveRicorda, ricorda);
+    if (!ricorda)
+        sessione_->remove(chiaveScenario);
+    sessione_->sync();
+}
+
+void Form16::salvaSessione()
+{
+    if (!sessione_ || !ricordaDati())
+        return;
+    sessione_->setValue(chiaveScenario, QString::fromUtf8(scenarioInJson(scenario())));
+    sessione_->sync();
+}
+
+void Form16::closeEvent(QCloseEvent *evento)
+{
+    salvaSessione();
+    runtime::Forma::closeEvent(evento);
+}
+
+void Form16::dragEnterEvent(QDragEnterEvent *evento)
+{
+    if (scenarioTrascinato(evento->mimeData()))
+        evento->acceptProposedAction();
+}
+
+void Form16::dropEvent(QDropEvent *evento)
+{
+    if (const auto percorso = scenarioTrascinato(evento->mimeData())) {
+        evento->acceptProposedAction();
+        apriScenario(*percorso);
+    }
+}
+
+} // namespace finestra

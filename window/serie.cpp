@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "serie.h"
+
+#include "csv.h"
+#include "errore.h"
+#include "ingressi.h"
+#include "messaggi.h"
+#include "modello.h"
+#include "risolutore.h"
+#include "scenario.h"
+#include "traduzione.h"
+
+#include <QFile>
+
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+namespace finestra {
+
+namespace {
+
+// The input columns a case needs, in the order datidaitesti reads them.
+constexpr std::array<std::string_view, 8> colonneDeiDati = {"propagazione", "F1", "F2", "d", "RC", "SL", "NL", "DI"};
+
+// The results of one case, in the order of colonneDeiRisultati.
+std::vector<std::string> risultati(const std::array<std::string_view, 8> &testi, bool &fuoriDominio)
+{
+    using runtime::testoEsatto;
+    std::vector<std::string> campi(std::size(colonneDeiRisultati));
+    const auto riga = sonar::rigaConTesto(sonar::propagazioni(), testi[0]);
+    sonar::soluzione s;
+    try {
+        s = sonar::risolvidistanza(
+            sonar::datidaitesti({riga, testi[1], testi[2], testi[3], testi[4], testi[5], testi[6], testi[7]}));
+    } catch (const sonar::ErroreDominio &e) {
+        fuoriDominio = true;
+        campi.back() = messaggio(e);
+        return campi;
+    }
+    if (!s.valida)
+        return campi;
+    campi[0] = runtime::testoEsatto(s.R);
+    campi[1] = testoEsatto(s.FOM);
+    campi[2] = testoEsatto(s.grandezze.f);
+    campi[3] = testoEsatto(s.grandezze.B);
+    campi[4] = testoEsatto(s.grandezze.alfa);
+    campi[5] = testoEsatto(s.grandezze.DT);
+    if (s.trovato) {
+        campi[6] = testoEsatto(s.rtrovato);
+        campi[7] = testoEsatto(s.tltrovato);
+    }
+    return campi;
+}
+
+// A box never holds a comma: typed or pasted, it becomes the decimal point.
+std::string comeInUnaCasella(std::string testo)
+{
+    for (char &c : testo)
+        if (c == ',')
+            c = '.';
+    return testo;
+}
+
+std::string intestazioneDeiRisultati(const runtime::RigaCsv &colonne)
+{
+    runtime::RigaCsv tutte = colonne;
+    for (const std::string_view c : colonneDeiRisultati)
+        tutte.emplace_back(c);
+    return runtime::rigaCsv(tutte);
+}
+
+int calcolaScenario(std::string_view ingresso, std::string &uscita, std::string &errori)
+{
+    QString problema;
+    const auto scenario = scenarioDaJson(QByteArray(ingresso.data(), qsizetype(ingresso.size())), &problema);
+    if (!scenario) {
+        errori += traduci("Serie", "Lo scenario non si può calcolare: %1").arg(problema).toStdString() + '\n';
+        return 2;
+    }
+    runtime::RigaCsv colonne, valori;
+    std::array<std::string_view, 8> testi;
+    for (const std::string_view c : {"F1", "F2", "SL", "NL", "DI", "d", "RC", "propagazione"}) {
+        colonne.emplace_back(c);
+        valori.push_back(scenario->valori.at(std::string(c)));
+    }
+    for (std::size_t i = 0; i < colonneDeiDati.size(); ++i)
+        for (std::size_t j = 0; j < colonne.size(); ++j)
+            if (colonne[j] == colonneDeiDati[i])
+                testi[i] = valori[j];
+    bool fuoriDominio = false;
+    runtime::RigaCsv riga = valori;
+    for (std::string &campo : risultati(testi, fuoriDominio))
+        riga.push_back(std::move(campo));
+    uscita += intestazioneDeiRisultati(colonne) + runtime::rigaCsv(riga);
+    return fuoriDominio ? 1 : 0;
+}
+
+} // namespace
+
+int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &errori)
+{
+    // A scenario file is a JSON object; a table never starts with a brace.
+    if (const auto primo = ingresso.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+        primo != std::string_view::npos && ingresso[primo] == '{')
+        return calcolaScenario(ingresso, uscita, errori);
+
+    const auto rifiuta = [&errori](const QString &perche) {
+        errori += perche.toStdString() + '\n';
+        return 2;
+    };
+    runtime::LettoreCsv lettore(ingresso);
+    runtime::RigaCsv colonne, campi;
+    try {
+        if (!lettore.prossima(colonne))
+            return rifiuta(traduci("Serie", "Il file è vuoto: manca la riga d'intestazione con i nomi delle colonne."));
+        // Where each column a case needs is.
+        std::array<std::size_t, colonneDeiDati.size()> posizione;
+        posizione.fill(colonne.size());
+        for (std::size_t j = 0; j < colonne.size(); ++j) {
+            std::size_t i = 0;
+            while (i < colonneDeiDati.size() && colonneDeiDati[i] != colonne[j])
+                ++i;
+            if (i == colonneDeiDati.size())
+                return rifiuta(traduci("Serie", "Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, "
+                                                "RC e propagazione.")
+                                   .arg(QString::fromStdString(colonne[j])));
+            if (posizione[i] != colonne.size())
+                return rifiuta(
+                    traduci("Serie", "La colonna «%1» compare due volte.").arg(QString::fromStdString(colonne[j])));
+            posizione[i] = j;
+        }
+        // The first missing in the order the columns are documented.
+        for (const std::size_t i : {1, 2, 5, 6, 7, 3, 4, 0})
+            if (posizione[i] == colonne.size())
+                return rifiuta(
+                    traduci("Serie", "Manca la colonna «%1».")
+                        .arg(QString::fromUtf8(colonneDeiDati[i].data(), qsizetype(colonneDeiDati[i].size()))));
+
+        std::string risultato = intestazioneDeiRisultati(colonne);
+        bool fuoriDominio = false;
+        std::array<std::string, colonneDeiDati.size()> valori;
+        std::array<std::string_view, colonneDeiDati.size()> testi;
+        while (lettore.prossima(campi)) {
+            if (campi.size() != colonne.size())
+                return rifiuta(traduci("Serie", "Riga %1: %2 campi invece di %3.")
+                                   .arg(lettore.riga())
+                                   .arg(campi.size())
+                                   .arg(colonne.size()));
+            for (std::size_t i = 0; i < colonneDeiDati.size(); ++i) {
+                valori[i] = i == 0 ? campi[posizione[i]] : comeInUnaCasella(campi[posizione[i]]);
+                testi[i] = valori[i];
+            }
+            for (std::string &campo : risultati(testi, fuoriDominio))
+                campi.push_back(std::move(campo));
+            risultato += runtime::rigaCsv(campi);
+        }
+        uscita += risultato;
+        return fuoriDominio ? 1 : 0;
+    } catch (const runtime::ErroreCsv &e) {
+        return rifiuta(traduci("Serie", "Riga %1: %2.").arg(e.riga()).arg(traduci("Csv", e.what())));
+    }
+}
+
+int calcolaFile(const QString &file)
+{
+    QFile ingresso;
+    const bool aperto = file == QLatin1String("-") ? ingresso.open(stdin, QIODevice::ReadOnly)
+                                                   : (ingresso.setFileName(file), ingresso.open(QIODevice::ReadOnly));
+    if (!aperto) {
+        std::cerr << traduci("Serie", "Impossibile leggere %1: %2").arg(file, ingresso.errorString()).toStdString()
+                  << '\n';
+        return 2;
+    }
+    const QByteArray dati = ingresso.readAll();
+    std::string uscita, errori;
+    const int esito = calcolaInSerie(std::string_view(dati.constData(), std::size_t(dati.size())), uscita, errori);
+    std::fwrite(uscita.data(), 1, uscita.size(), stdout);
+    std::fflush(stdout);
+    std::cerr << errori;
+    return esito;
+}
+
+} // namespace finestra
