@@ -6,6 +6,7 @@
 #include "form16_di_prova.h"
 #include "scenario.h"
 #include "serie.h"
+#include "storico.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -331,6 +334,127 @@ TEST_F(Sessione, ADamagedOrForeignSettingsFileIsIgnoredWithNothingLost)
         QFile::remove(ini());
         QFile::remove(ini() + QStringLiteral(".illeggibile"));
     }
+}
+
+// --- The history ------------------------------------------------------------
+
+TEST(Storico, EachCalcoloWithASolutionAddsAnEntryWithTheBatchsResults)
+{
+    Form16DiProva f;
+    ASSERT_TRUE(f.mostra());
+    f.esempio();
+    f.premi(c::calcolo);
+    f.scegli(c::propagazione, QStringLiteral("Sfer.cil."));
+    f.premi(c::calcolo);
+    // Neither the guard nor a case outside the domain is a solution.
+    f.scrivi(c::RC, QStringLiteral("0"));
+    f.premi(c::calcolo);
+    f.scrivi(c::RC, QStringLiteral("1"));
+    f.scrivi(c::F2, QStringLiteral("100"));
+    f.premi(c::calcolo);
+    const auto &storico = f.form->storico();
+    ASSERT_EQ(storico.size(), 2u);
+    EXPECT_EQ(storico[0].scenario.valori.at("propagazione"), "Sferica");
+    EXPECT_EQ(storico[1].scenario.valori.at("propagazione"), "Sfer.cil.");
+    EXPECT_LE(storico[0].quando, storico[1].quando);
+
+    // The export is the batch output for the entries' inputs, byte for byte.
+    std::string ingresso = "F1,F2,SL,NL,DI,d,RC,propagazione\n";
+    for (const auto &voce : storico) {
+        runtime::RigaCsv riga;
+        for (const char *k : {"F1", "F2", "SL", "NL", "DI", "d", "RC", "propagazione"})
+            riga.push_back(voce.scenario.valori.at(k));
+        ingresso += runtime::rigaCsv(riga);
+    }
+    std::string batch, errori;
+    ASSERT_EQ(finestra::calcolaInSerie(ingresso, batch, errori), 0);
+    EXPECT_EQ(finestra::storicoCsv(storico), batch);
+    EXPECT_NE(batch.find(",17,107.72549020007129,"), std::string::npos) << batch;
+}
+
+TEST(Storico, AnEntryRestoresItsInputsAndTheHistoryIsCappedClearedAndExported)
+{
+    QTemporaryDir cartella;
+    Form16DiProva f;
+    ASSERT_TRUE(f.mostra());
+    f.esempio();
+    f.premi(c::calcolo);
+    f.scrivi(c::F1, QStringLiteral("9000"));
+    f.premi(c::calcolo);
+    ASSERT_EQ(f.form->storico().size(), 2u);
+
+    // The inputs typed since are not saved: a question first.
+    f.registro->risposta = false;
+    EXPECT_FALSE(f.form->ripristinaDalloStorico(0));
+    EXPECT_EQ(f.testo(c::F1), "9000");
+    f.registro->risposta = true;
+    EXPECT_TRUE(f.form->ripristinaDalloStorico(0));
+    EXPECT_EQ(f.testo(c::F1), "8000");
+    EXPECT_EQ(f.didascalia(c::R), "");
+    EXPECT_FALSE(f.form->ripristinaDalloStorico(7));
+
+    const QString csv = cartella.filePath(QStringLiteral("storico"));
+    ASSERT_TRUE(f.form->esportaStorico(csv));
+    QFile file(csv + QStringLiteral(".csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), finestra::storicoCsv(f.form->storico()));
+
+    // Only the newest entries are kept.
+    for (std::size_t i = 0; i < finestra::massimoStorico; ++i)
+        f.form->calcolaDistanza();
+    EXPECT_EQ(f.form->storico().size(), finestra::massimoStorico);
+    // The oldest went: the 9000 entry was the second of 502.
+    for (const auto &voce : f.form->storico())
+        ASSERT_EQ(voce.scenario.valori.at("F1"), "8000");
+
+    f.form->cancellaStorico();
+    EXPECT_TRUE(f.form->storico().empty());
+}
+
+TEST(Storico, TheDialogListsNewestFirstAndRestoresARowWithOneAction)
+{
+    Form16DiProva f;
+    ASSERT_TRUE(f.mostra());
+    f.esempio();
+    f.premi(c::calcolo);
+    f.scrivi(c::F1, QStringLiteral("7000"));
+    f.premi(c::calcolo);
+    f.registro->risposta = true;
+    const auto dialogo = f.form->dialogoStorico();
+    QTableWidget *tabella = dialogo->tabella();
+    ASSERT_EQ(tabella->rowCount(), 2);
+    EXPECT_FALSE(tabella->accessibleName().isEmpty());
+    EXPECT_EQ(tabella->horizontalHeaderItem(9)->text(), QStringLiteral("R"));
+    EXPECT_EQ(tabella->item(0, 1)->text(), QStringLiteral("7000"));
+    EXPECT_EQ(tabella->item(1, 1)->text(), QStringLiteral("8000"));
+    EXPECT_EQ(tabella->item(1, 9)->text(), QStringLiteral("17"));
+    EXPECT_EQ(tabella->item(1, 10)->text(), QStringLiteral("107.7"));
+    tabella->selectRow(1);
+    dialogo->ripristinaSelezionata();
+    EXPECT_EQ(f.testo(c::F1), "8000");
+}
+
+TEST_F(Sessione, TheHistoryIsKeptAcrossSessionsOnlyWhileTheToggleIsOn)
+{
+    {
+        Form16DiProva prima;
+        prima.form->usaSessione(impostazioni(), true);
+        scriviEsempio(*prima.form);
+        prima.form->calcolaDistanza();
+        prima.form->close();
+    }
+    Form16DiProva dopo;
+    // Even a blank start (--nuovo) has the history.
+    dopo.form->usaSessione(impostazioni(), false);
+    ASSERT_EQ(dopo.form->storico().size(), 1u);
+    EXPECT_EQ(dopo.form->storico()[0].risultati[0], "17");
+    dopo.form->impostaRicordaDati(false);
+    EXPECT_FALSE(leggiFile(ini()).contains("107.7"));
+    dopo.form->calcolaDistanza();
+    dopo.form->close();
+    Form16DiProva ancora;
+    ancora.form->usaSessione(impostazioni(), true);
+    EXPECT_TRUE(ancora.form->storico().empty());
 }
 
 // --- The batch command line ---------------------------------------------

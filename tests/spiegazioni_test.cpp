@@ -324,9 +324,9 @@ TEST_F(Spiegazioni, ChartMenuOffersCopySaveAndResultsAndOpensFromTheKeyboard)
     const auto menu = form->menuGrafico();
     for (const QAction *a : menu->actions())
         voci << a->text();
-    // Sharing, then the scenario files after a separator.
+    // Sharing, then the scenario files and the history after a separator.
     EXPECT_EQ(voci, (QStringList{"Copia grafico", "Salva grafico…", "Copia risultati", "", "Apri scenario…",
-                                 "Salva scenario…"}));
+                                 "Salva scenario…", "Storico…"}));
 
     // Shift+F10 on a button, which has no menu of its own, opens the chart's.
     QStringList aperto;

@@ -128,6 +128,10 @@ Replace it with the chart?</translation>
         <source>Ricorda i dati all&apos;avvio</source>
         <translation>Remember the data at start</translation>
     </message>
+    <message>
+        <source>Storico…</source>
+        <translation>History…</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>
@@ -484,15 +488,15 @@ Replace them with those of %1?</translation>
     </message>
     <message>
         <source>manca il dato «%1».</source>
-        <translation>the value '%1' is missing.</translation>
+        <translation>the value &apos;%1&apos; is missing.</translation>
     </message>
     <message>
         <source>il dato «%1» non è un testo che la finestra possa contenere.</source>
-        <translation>the value '%1' is not a text the window can hold.</translation>
+        <translation>the value &apos;%1&apos; is not a text the window can hold.</translation>
     </message>
     <message>
         <source>contiene il dato «%1», che questa versione del programma non conosce.</source>
-        <translation>it holds the value '%1', which this version of the program does not know.</translation>
+        <translation>it holds the value &apos;%1&apos;, which this version of the program does not know.</translation>
     </message>
     <message>
         <source>Impossibile aprire lo scenario %1: %2</source>
@@ -519,15 +523,15 @@ Replace them with those of %1?</translation>
     </message>
     <message>
         <source>Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, RC e propagazione.</source>
-        <translation>Unknown column '%1': the columns are F1, F2, SL, NL, DI, d, RC and propagazione.</translation>
+        <translation>Unknown column &apos;%1&apos;: the columns are F1, F2, SL, NL, DI, d, RC and propagazione.</translation>
     </message>
     <message>
         <source>La colonna «%1» compare due volte.</source>
-        <translation>The column '%1' appears twice.</translation>
+        <translation>The column &apos;%1&apos; appears twice.</translation>
     </message>
     <message>
         <source>Manca la colonna «%1».</source>
-        <translation>The column '%1' is missing.</translation>
+        <translation>The column &apos;%1&apos; is missing.</translation>
     </message>
     <message>
         <source>Riga %1: %2 campi invece di %3.</source>
@@ -697,6 +701,59 @@ Replace them with those of %1?</translation>
     <message>
         <source>DI stimato</source>
         <translation>Estimated DI</translation>
+    </message>
+</context>
+<context>
+    <name>Storico</name>
+    <message>
+        <source>un calcolo dello storico (%1)</source>
+        <translation>a computation of the history (%1)</translation>
+    </message>
+    <message>
+        <source>Il file %1 esiste già.
+Sostituirlo con lo storico?</source>
+        <translation>The file %1 already exists.
+Replace it with the history?</translation>
+    </message>
+    <message>
+        <source>Esporta storico</source>
+        <translation>Export history</translation>
+    </message>
+    <message>
+        <source>Tabella CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>storico.csv</source>
+        <translation>history.csv</translation>
+    </message>
+    <message>
+        <source>Storico dei calcoli</source>
+        <translation>History of computations</translation>
+    </message>
+    <message>
+        <source>Ogni Calcolo che ha dato una soluzione, dal più recente. Invio o doppio clic su una riga rimette i suoi dati nella finestra.</source>
+        <translation>Each Compute that gave a solution, newest first. Enter or a double click on a row puts its data back into the window.</translation>
+    </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Esporta storico…</source>
+        <translation>Export history…</translation>
+    </message>
+    <message>
+        <source>Cancella storico</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Quando</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Propagazione</source>
+        <translation>Spreading</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,8 @@ std::unique_ptr<QMenu> Form16::menuGrafico()
                     [this] { chiediEApriScenario(); });
     menu->addAction(traduci("Condivisione", "Salva scenario…"), QKeySequence::Save, this,
                     [this] { chiediESalvaScenario(); });
+    menu->addAction(traduci("Condivisione", "Storico…"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+                    [this] { dialogoStorico()->exec(); });
     if (sessione_) {
         QAction *ricorda = menu->addAction(traduci("Condivisione", "Ricorda i dati all'avvio"));
         ricorda->setCheckable(true);

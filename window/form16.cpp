@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "messaggi.h"
 #include "risolutore.h"
+#include "serie.h"
 #include "spiegazioni.h"
 #include "stimatori.h"
 #include "stime.h"
@@ -114,6 +115,7 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     };
     scorciatoia(QKeySequence::Open, [this] { chiediEApriScenario(); });
     scorciatoia(QKeySequence::Save, [this] { chiediESalvaScenario(); });
+    scorciatoia(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { dialogoStorico()->exec(); });
     setAcceptDrops(true);
     riferimento_ = scenario();
 }
@@ -197,6 +199,11 @@ void Form16::calcolaDistanza()
     if (s.valida)
         scrivi(c::R, runtime::testointero(s.R));
     grafico::disegnamarcatore(tela(), s);
+    if (s.valida) {
+        storico_.push_back({QDateTime::currentDateTime(), scenario(), campiDeiRisultati(s)});
+        if (storico_.size() > massimoStorico)
+            storico_.erase(storico_.begin());
+    }
     ultima_ = UltimaSoluzione{dati, s, std::move(testi)};
     spiega(c::R, ultima_->soluzione.valida ? spiegazioneDistanza(descrizioneDiBase(c::R), *ultima_)
                                            : spiegazioneGuardia(descrizioneDiBase(c::R)));

@@ -9,6 +9,7 @@
 #include "segnalazionemodale.h"
 #include "spiegazioni.h"
 #include "stimatori.h"
+#include "storico.h"
 #include "stime.h"
 
 #include <QComboBox>
@@ -114,8 +115,24 @@ public:
     // "Ricorda i dati all'avvio": on unless turned off; off forgets the kept inputs.
     bool ricordaDati() const;
     void impostaRicordaDati(bool ricorda);
-    // Keeps the inputs for the next session now, if the toggle is on.
+    // Keeps the inputs and the history for the next session now, if the
+    // toggle is on.
     void salvaSessione();
+
+    // Each "Calcolo" that gave a solution, oldest first (at most
+    // massimoStorico); kept across sessions while the toggle is on.
+    const std::vector<VoceStorico> &storico() const { return storico_; }
+    // Puts an entry's inputs back into the form, asking first if the form
+    // holds inputs not saved; clears the solution shown. Whether it did.
+    bool ripristinaDalloStorico(std::size_t voce);
+    // "Cancella storico".
+    void cancellaStorico();
+    // "Esporta storico…" under a name: the batch output's CSV, ".csv" added
+    // to a name without an extension, a question before replacing a file.
+    // Whether it wrote.
+    bool esportaStorico(QString percorso);
+    // The history's window, with its actions wired to this form.
+    std::unique_ptr<DialogoStorico> dialogoStorico();
 
     // Writes a box's or a choice's text, or a label's caption (a screen
     // reader hears every caption written).
@@ -134,6 +151,10 @@ private:
     void cancellaSoluzione();
     void chiediEApriScenario();
     void chiediESalvaScenario();
+    void chiediEEsportaStorico();
+    // Replaces the inputs with `nuovi` from `origine` (named in the
+    // question asked when the form holds inputs not saved). Whether it did.
+    bool sostituisciDati(const Scenario &nuovi, const QString &origine);
     // Says aloud what "Calcolo" gave: R, or why there is none.
     void annunciaDistanza();
     // Says aloud a result label's text after what it is ("NL stimato (dB): 26.9").
@@ -165,6 +186,7 @@ private:
     // measured against.
     Scenario riferimento_;
     std::unique_ptr<QSettings> sessione_;
+    std::vector<VoceStorico> storico_;
 };
 
 // What a key typed into a text box gives: digits, ".", "-", "+" and

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSettings>
+#include <QLocale>
 #include <QUrl>
 
 namespace finestra {
@@ -27,6 +28,7 @@ namespace {
 // The session's keys in the settings file.
 const QString chiaveRicorda = QStringLiteral("sessione/ricorda");
 const QString chiaveScenario = QStringLiteral("sessione/scenario");
+const QString chiaveStorico = QStringLiteral("sessione/storico");
 
 QString filtroScenari()
 {
@@ -120,14 +122,19 @@ bool Form16::apriScenario(const QString &percorso)
         segnalazione_->errore(this, errore.toStdString());
         return false;
     }
+    return sostituisciDati(*letto, nomeMostrato(percorso));
+}
+
+bool Form16::sostituisciDati(const Scenario &nuovi, const QString &origine)
+{
     if (modificato() &&
         !segnalazione_->conferma(this, traduci("Scenario", "I dati inseriti non sono salvati in uno scenario.\n"
                                                            "Sostituirli con quelli di %1?")
-                                           .arg(nomeMostrato(percorso))
+                                           .arg(origine)
                                            .toStdString()))
         return false;
-    applicaScenario(*letto);
-    riferimento_ = *letto;
+    applicaScenario(nuovi);
+    riferimento_ = nuovi;
     return true;
 }
 
@@ -176,7 +183,12 @@ void Form16::usaSessione(std::unique_ptr<QSettings> impostazioni, bool riprendi)
         QFile::rename(file, file + QStringLiteral(".illeggibile"));
         sessione_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
     }
-    if (!riprendi || !ricordaDati())
+    if (!ricordaDati())
+        return;
+    // The history comes back even with --nuovo: it is no input.
+    if (const QVariant storico = sessione_->value(chiaveStorico); storico.typeId() == QMetaType::QString)
+        storico_ = storicoDaJson(storico.toString().toUtf8());
+    if (!riprendi)
         return;
     const QVariant conservato = sessione_->value(chiaveScenario);
     if (conservato.typeId() != QMetaType::QString)
@@ -202,8 +214,10 @@ void Form16::impostaRicordaDati(bool ricorda)
     if (!sessione_)
         return;
     sessione_->setValue(chiaveRicorda, ricorda);
-    if (!ricorda)
+    if (!ricorda) {
         sessione_->remove(chiaveScenario);
+        sessione_->remove(chiaveStorico);
+    }
     sessione_->sync();
 }
 
@@ -212,7 +226,64 @@ void Form16::salvaSessione()
     if (!sessione_ || !ricordaDati())
         return;
     sessione_->setValue(chiaveScenario, QString::fromUtf8(scenarioInJson(scenario())));
+    sessione_->setValue(chiaveStorico, QString::fromUtf8(storicoInJson(storico_)));
     sessione_->sync();
+}
+
+bool Form16::ripristinaDalloStorico(std::size_t voce)
+{
+    if (voce >= storico_.size())
+        return false;
+    const VoceStorico scelta = storico_[voce];
+    return sostituisciDati(scelta.scenario,
+                           traduci("Storico", "un calcolo dello storico (%1)")
+                               .arg(QLocale().toString(scelta.quando, QLocale::ShortFormat)));
+}
+
+void Form16::cancellaStorico()
+{
+    storico_.clear();
+    salvaSessione();
+}
+
+bool Form16::esportaStorico(QString percorso)
+{
+    while (percorso.endsWith(QLatin1Char('.')))
+        percorso.chop(1);
+    if (const QFileInfo info(percorso); info.suffix().isEmpty() && !info.fileName().isEmpty())
+        percorso += QStringLiteral(".csv");
+    if (QFileInfo(percorso).isFile() &&
+        !segnalazione_->conferma(this, traduci("Storico", "Il file %1 esiste già.\nSostituirlo con lo storico?")
+                                           .arg(nomeMostrato(percorso))
+                                           .toStdString()))
+        return false;
+    const std::string csv = storicoCsv(storico_);
+    if (const auto errore = scriviFile(percorso, QByteArray(csv.data(), qsizetype(csv.size())))) {
+        segnalazione_->errore(this, errore->toStdString());
+        return false;
+    }
+    return true;
+}
+
+void Form16::chiediEEsportaStorico()
+{
+    QFileDialog dialogo(this, traduci("Storico", "Esporta storico"), QString(),
+                        traduci("Storico", "Tabella CSV (*.csv)"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setDefaultSuffix(QStringLiteral("csv"));
+    dialogo.selectFile(traduci("Storico", "storico.csv"));
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+        esportaStorico(dialogo.selectedFiles().constFirst());
+}
+
+std::unique_ptr<DialogoStorico> Form16::dialogoStorico()
+{
+    return std::make_unique<DialogoStorico>(
+        storico_,
+        DialogoStorico::Azioni{[this](std::size_t voce) { ripristinaDalloStorico(voce); },
+                               [this] { cancellaStorico(); }, [this] { chiediEEsportaStorico(); }},
+        this);
 }
 
 void Form16::closeEvent(QCloseEvent *evento)

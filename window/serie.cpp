@@ -12,6 +12,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -27,31 +28,16 @@ constexpr std::array<std::string_view, 8> colonneDeiDati = {"propagazione", "F1"
 // The results of one case, in the order of colonneDeiRisultati.
 std::vector<std::string> risultati(const std::array<std::string_view, 8> &testi, bool &fuoriDominio)
 {
-    using runtime::testoEsatto;
-    std::vector<std::string> campi(std::size(colonneDeiRisultati));
     const auto riga = sonar::rigaConTesto(sonar::propagazioni(), testi[0]);
-    sonar::soluzione s;
     try {
-        s = sonar::risolvidistanza(
-            sonar::datidaitesti({riga, testi[1], testi[2], testi[3], testi[4], testi[5], testi[6], testi[7]}));
+        return campiDeiRisultati(sonar::risolvidistanza(
+            sonar::datidaitesti({riga, testi[1], testi[2], testi[3], testi[4], testi[5], testi[6], testi[7]})));
     } catch (const sonar::ErroreDominio &e) {
         fuoriDominio = true;
+        std::vector<std::string> campi(std::size(colonneDeiRisultati));
         campi.back() = messaggio(e);
         return campi;
     }
-    if (!s.valida)
-        return campi;
-    campi[0] = runtime::testoEsatto(s.R);
-    campi[1] = testoEsatto(s.FOM);
-    campi[2] = testoEsatto(s.grandezze.f);
-    campi[3] = testoEsatto(s.grandezze.B);
-    campi[4] = testoEsatto(s.grandezze.alfa);
-    campi[5] = testoEsatto(s.grandezze.DT);
-    if (s.trovato) {
-        campi[6] = testoEsatto(s.rtrovato);
-        campi[7] = testoEsatto(s.tltrovato);
-    }
-    return campi;
 }
 
 // A box never holds a comma: typed or pasted, it becomes the decimal point.
@@ -81,7 +67,7 @@ int calcolaScenario(std::string_view ingresso, std::string &uscita, std::string 
     }
     runtime::RigaCsv colonne, valori;
     std::array<std::string_view, 8> testi;
-    for (const std::string_view c : {"F1", "F2", "SL", "NL", "DI", "d", "RC", "propagazione"}) {
+    for (const std::string_view c : colonneDeiDatiInOrdine) {
         colonne.emplace_back(c);
         valori.push_back(scenario->valori.at(std::string(c)));
     }
@@ -98,6 +84,25 @@ int calcolaScenario(std::string_view ingresso, std::string &uscita, std::string 
 }
 
 } // namespace
+
+std::vector<std::string> campiDeiRisultati(const sonar::soluzione &s)
+{
+    using runtime::testoEsatto;
+    std::vector<std::string> campi(std::size(colonneDeiRisultati));
+    if (!s.valida)
+        return campi;
+    campi[0] = testoEsatto(s.R);
+    campi[1] = testoEsatto(s.FOM);
+    campi[2] = testoEsatto(s.grandezze.f);
+    campi[3] = testoEsatto(s.grandezze.B);
+    campi[4] = testoEsatto(s.grandezze.alfa);
+    campi[5] = testoEsatto(s.grandezze.DT);
+    if (s.trovato) {
+        campi[6] = testoEsatto(s.rtrovato);
+        campi[7] = testoEsatto(s.tltrovato);
+    }
+    return campi;
+}
 
 int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &errori)
 {
@@ -132,11 +137,13 @@ int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &
             posizione[i] = j;
         }
         // The first missing in the order the columns are documented.
-        for (const std::size_t i : {1, 2, 5, 6, 7, 3, 4, 0})
+        for (const std::string_view nome : colonneDeiDatiInOrdine) {
+            const auto i =
+                std::size_t(std::find(colonneDeiDati.begin(), colonneDeiDati.end(), nome) - colonneDeiDati.begin());
             if (posizione[i] == colonne.size())
-                return rifiuta(
-                    traduci("Serie", "Manca la colonna «%1».")
-                        .arg(QString::fromUtf8(colonneDeiDati[i].data(), qsizetype(colonneDeiDati[i].size()))));
+                return rifiuta(traduci("Serie", "Manca la colonna «%1».")
+                                   .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size()))));
+        }
 
         std::string risultato = intestazioneDeiRisultati(colonne);
         bool fuoriDominio = false;

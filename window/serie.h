@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "risolutore.h"
+
 #include <QString>
 
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace finestra {
 
@@ -31,8 +34,14 @@ int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &
 // and standard error: what --calcola runs.
 int calcolaFile(const QString &file);
 
+// The input's columns in the order the documentation lists them.
+inline constexpr std::string_view colonneDeiDatiInOrdine[] = {"F1", "F2", "SL", "NL", "DI", "d", "RC", "propagazione"};
 // The columns of the output after the input's.
 inline constexpr std::string_view colonneDeiRisultati[] = {"R",  "FOM",       "f",          "B",     "alfa",
                                                            "DT", "r_trovato", "TL_trovato", "errore"};
+
+// A solution's fields under colonneDeiRisultati: empty when the guard stopped
+// it, r_trovato and TL_trovato empty when no range matched, errore empty.
+std::vector<std::string> campiDeiRisultati(const sonar::soluzione &s);
 
 } // namespace finestra
