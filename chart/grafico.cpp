@@ -87,4 +87,17 @@ void disegnamarcatore(runtime::Tela &tela, const sonar::soluzione &s)
     tela.cerchio(centro.x, centro.y, float(G::raggioMarcatore), rosso);
 }
 
+void disegnaconfronto(runtime::Tela &tela, const sonar::datisonar &dati, const sonar::soluzione &s,
+                      runtime::Colore colore)
+{
+    for (const campione &c : campioni(dati, s)) {
+        const Punto perdita = mappapunto(c.r, c.TL);
+        tela.punto(perdita.x, perdita.y, colore);
+        const Punto merito = mappapunto(c.r, s.FOM);
+        tela.punto(merito.x, merito.y, colore);
+    }
+    const Punto centro = mappapunto(s.rtrovato, s.tltrovato);
+    tela.cerchio(centro.x, centro.y, float(G::raggioMarcatore), colore);
+}
+
 } // namespace grafico

@@ -36,4 +36,9 @@ void disegnacurve(runtime::Tela &tela, const sonar::datisonar &dati, const sonar
 // nothing matched or the solution is not valid.
 void disegnamarcatore(runtime::Tela &tela, const sonar::soluzione &s);
 
+// A solution kept for comparison: its curve, its figure of merit and its
+// marker, all in `colore`, beneath the current solution's.
+void disegnaconfronto(runtime::Tela &tela, const sonar::datisonar &dati, const sonar::soluzione &s,
+                      runtime::Colore colore);
+
 } // namespace grafico

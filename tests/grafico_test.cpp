@@ -117,7 +117,7 @@ TEST(Curve, FomAbove200KeepsSamplesAt200AndAnInvalidSolutionHasNone)
 TEST(Geometria, ReadsBackWhatItMapsAndCountsWhatIsDrawn)
 {
     using G = grafico::Geometria;
-    for (const auto [r, v] : {std::pair{0.0, 0.0}, {100.0, 200.0}, {17.5, 107.25}, {50.0, 100.0}}) {
+    for (const auto &[r, v] : {std::pair{0.0, 0.0}, {100.0, 200.0}, {17.5, 107.25}, {50.0, 100.0}}) {
         const grafico::Punto p = G::mappa(r, v);
         const grafico::Lettura l = G::leggi(p.x, p.y);
         EXPECT_NEAR(l.r, r, 1e-4);

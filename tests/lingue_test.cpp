@@ -226,7 +226,8 @@ TEST(Inglese, MessagesExplanationsMenuResultsAndDialogAreEnglish)
     const auto menu = prova.form->menuGrafico();
     for (const QAction *azione : menu->actions())
         voci << azione->text();
-    EXPECT_EQ(voci.join(QLatin1Char('|')), "Copy chart|Save chart…|Copy results||Open scenario…|Save scenario…|History…");
+    EXPECT_EQ(voci.join(QLatin1Char('|')),
+              "Copy chart|Save chart…|Copy results||Open scenario…|Save scenario…|History…||Compare|Remove comparison");
     EXPECT_EQ(prova.form->dialogoDiSalvataggio()->nameFilters().constFirst(), "PNG image (*.png)");
 
     prova.scrivi(c::F1, QStringLiteral("-8000"));

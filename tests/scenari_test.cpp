@@ -313,7 +313,7 @@ TEST_F(Sessione, TurnedOffTheFormStartsBlankAndTheInputsAreForgotten)
 TEST_F(Sessione, ADamagedOrForeignSettingsFileIsIgnoredWithNothingLost)
 {
     const std::vector<QByteArray> file = {
-        QByteArray("\x00\xff\xfe garbage \x01\x02", 16),
+        QByteArray("\x00\xff\xfe garbage \x01\x02", 14),
         "[sessione]\nscenario=\"{\\\"programma\\\": \\\"sonar-passivo\\\", \\\"versione\\\": 9}\"\n",
         "[sessione]\nscenario=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\nricorda=forse\n",
         "[altro]\nchiave=valore\n",

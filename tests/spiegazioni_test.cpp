@@ -324,9 +324,9 @@ TEST_F(Spiegazioni, ChartMenuOffersCopySaveAndResultsAndOpensFromTheKeyboard)
     const auto menu = form->menuGrafico();
     for (const QAction *a : menu->actions())
         voci << a->text();
-    // Sharing, then the scenario files and the history after a separator.
+    // Sharing; the scenario files and the history; the comparison.
     EXPECT_EQ(voci, (QStringList{"Copia grafico", "Salva grafico…", "Copia risultati", "", "Apri scenario…",
-                                 "Salva scenario…", "Storico…"}));
+                                 "Salva scenario…", "Storico…", "", "Confronta", "Togli confronto"}));
 
     // Shift+F10 on a button, which has no menu of its own, opens the chart's.
     QStringList aperto;

@@ -132,6 +132,41 @@ Replace it with the chart?</translation>
         <source>Storico…</source>
         <translation>History…</translation>
     </message>
+    <message>
+        <source>Confronta</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Togli confronto</source>
+        <translation>Remove comparison</translation>
+    </message>
+</context>
+<context>
+    <name>Confronti</name>
+    <message>
+        <source>Confronto %1</source>
+        <translation>Comparison %1</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è una soluzione da confrontare: premere prima Calcolo.</source>
+        <translation>There is no solution to compare: press Compute first.</translation>
+    </message>
+    <message>
+        <source>Si confrontano al più %1 soluzioni: &quot;Togli confronto&quot; le toglie tutte.</source>
+        <translation>At most %1 solutions are compared: &quot;Remove comparison&quot; removes them all.</translation>
+    </message>
+    <message>
+        <source>Confronto %1: R = %2 km</source>
+        <translation>Comparison %1: R = %2 km</translation>
+    </message>
+    <message>
+        <source>stessi dati</source>
+        <translation>same data</translation>
+    </message>
+    <message>
+        <source>Confronto %1: attenuazione %2 dB, FOM %3 dB</source>
+        <translation>Comparison %1: loss %2 dB, FOM %3 dB</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>

@@ -3,6 +3,7 @@
 // JPEG, SVG or PDF, and the results copied as a table.
 #include "aree.h"
 #include "controlli.h"
+#include "csv.h"
 #include "form16.h"
 #include "raster.h"
 #include "traduzione.h"
@@ -38,6 +39,14 @@ std::unique_ptr<QMenu> Form16::menuGrafico()
                     [this] { chiediESalvaScenario(); });
     menu->addAction(traduci("Condivisione", "Storico…"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
                     [this] { dialogoStorico()->exec(); });
+    menu->addSeparator();
+    QAction *confronto = menu->addAction(traduci("Condivisione", "Confronta"), QKeySequence(Qt::CTRL | Qt::Key_K), this,
+                                         [this] { confronta(); });
+    confronto->setEnabled(ultima_ && ultima_->soluzione.valida);
+    QAction *togli =
+        menu->addAction(traduci("Condivisione", "Togli confronto"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                        this, [this] { togliConfronti(); });
+    togli->setEnabled(!confronti_.empty());
     if (sessione_) {
         QAction *ricorda = menu->addAction(traduci("Condivisione", "Ricorda i dati all'avvio"));
         ricorda->setCheckable(true);
@@ -71,6 +80,7 @@ QImage Form16::immagineGrafico() const
     didascalie.reserve(controlli::didascalieDelGrafico.size());
     for (const controlli::Etichetta didascalia : controlli::didascalieDelGrafico)
         didascalie.push_back(widget(didascalia));
+    didascalie.push_back(legenda_); // shown only while solutions are kept
     return immagine(areaDelGrafico, didascalie);
 }
 
@@ -164,6 +174,25 @@ void Form16::disegnaGraficoVettoriale(QPainter &p) const
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, righe[i]);
             p.restore();
         }
+    }
+    // The kept solutions' legend: a square of each one's colour, then its line.
+    if (confronti_.empty())
+        return;
+    const QLabel *fom = widget(controlli::legendaFOM);
+    QFont font = fom->font();
+    font.setPointSizeF(font.pointSizeF() * scalaDeiPunti);
+    p.setFont(font);
+    const double interlinea = QFontMetricsF(fom->font()).lineSpacing() / pixelPerTwip();
+    const QRect legenda = areaDellaLegenda();
+    const std::vector<std::string> righe = legendaConfronti();
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const double alto = legenda.top() + double(i) * interlinea;
+        const runtime::Colore c = confronti_[i].colore;
+        p.fillRect(QRectF(legenda.left(), alto + interlinea * 0.2, interlinea * 0.6, interlinea * 0.6),
+                   QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+        p.setPen(fom->palette().color(QPalette::WindowText));
+        p.drawText(QRectF(legenda.left() + interlinea, alto, legenda.width() - interlinea, interlinea),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(righe[i]));
     }
 }
 
@@ -272,6 +301,15 @@ std::string Form16::risultatiTabulati() const
     if (soluzione)
         for (RigaCopiata &r : righeDistanza(*soluzione))
             righe.push_back(std::move(r));
+    // The kept solutions: what they are, their R and FOM.
+    const std::vector<std::string> legenda = legendaConfronti();
+    for (std::size_t i = 0; i < confronti_.size(); ++i) {
+        const sonar::soluzione &s = confronti_[i].soluzione.soluzione;
+        const std::string nome = traduci("Confronti", "Confronto %1").arg(i + 1).toStdString();
+        righe.push_back({nome, legenda[i], ""});
+        righe.push_back({nome + ": R", std::to_string(s.R), "km"});
+        righe.push_back({nome + ": FOM", runtime::testoEsatto(s.FOM), "dB"});
+    }
     return tabulato(righe);
 }
 

@@ -116,6 +116,16 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     scorciatoia(QKeySequence::Open, [this] { chiediEApriScenario(); });
     scorciatoia(QKeySequence::Save, [this] { chiediESalvaScenario(); });
     scorciatoia(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { dialogoStorico()->exec(); });
+    scorciatoia(QKeySequence(Qt::CTRL | Qt::Key_K), [this] { confronta(); });
+    scorciatoia(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), [this] { togliConfronti(); });
+    // The legend of the kept solutions: a caption of the chart's, empty and
+    // hidden until a solution is kept.
+    legenda_ = new QLabel(superficie());
+    legenda_->setObjectName(QStringLiteral("legendaConfronti"));
+    legenda_->setTextFormat(Qt::RichText);
+    legenda_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    legenda_->setWordWrap(true);
+    legenda_->hide();
     setAcceptDrops(true);
     riferimento_ = scenario();
 }
@@ -174,6 +184,7 @@ void Form16::calcolaDistanza()
 {
     tela().cancella();
     grafico::disegnasfondo(tela());
+    disegnaConfronti();
 
     namespace c = controlli;
     std::map<c::Nome, std::string> testi;
@@ -205,6 +216,8 @@ void Form16::calcolaDistanza()
             storico_.erase(storico_.begin());
     }
     ultima_ = UltimaSoluzione{dati, s, std::move(testi)};
+    if (!confronti_.empty())
+        aggiornaLegenda();
     spiega(c::R, ultima_->soluzione.valida ? spiegazioneDistanza(descrizioneDiBase(c::R), *ultima_)
                                            : spiegazioneGuardia(descrizioneDiBase(c::R)));
     descriviGrafico(&ultima_->soluzione);
@@ -284,7 +297,20 @@ std::optional<std::string> Form16::suggerimento(double x, double y) const
     // On the marker, what stands behind it; elsewhere on the grid, the readout.
     if (ultima_ && sulMarcatore(x, y, *ultima_))
         return spiegazioneR_;
-    return letturaGrafico(x, y, ultima_ ? &*ultima_ : nullptr);
+    auto lettura = letturaGrafico(x, y, ultima_ ? &*ultima_ : nullptr);
+    // Then each kept solution's loss at that range and its FOM.
+    const double r = grafico::Geometria::leggi(x, y).r;
+    if (lettura && r > 0)
+        for (std::size_t i = 0; i < confronti_.size(); ++i) {
+            const UltimaSoluzione &u = confronti_[i].soluzione;
+            *lettura +=
+                '\n' + traduci("Confronti", "Confronto %1: attenuazione %2 dB, FOM %3 dB")
+                           .arg(i + 1)
+                           .arg(QString::fromStdString(decimali(grafico::perditaDellaCurva(r, u.dati, u.soluzione), 1)))
+                           .arg(QString::fromStdString(decimali(u.soluzione.FOM, 1)))
+                           .toStdString();
+        }
+    return lettura;
 }
 
 } // namespace finestra

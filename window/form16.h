@@ -9,8 +9,8 @@
 #include "segnalazionemodale.h"
 #include "spiegazioni.h"
 #include "stimatori.h"
-#include "storico.h"
 #include "stime.h"
+#include "storico.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -134,6 +134,18 @@ public:
     // The history's window, with its actions wired to this form.
     std::unique_ptr<DialogoStorico> dialogoStorico();
 
+    // "Confronta": keeps the current solution on the chart, in a colour of
+    // its own and named in a legend, so that the next "Calcolo" draws beside
+    // it; at most four (a message says so, as it does when there is no
+    // solution to keep). Whether it kept.
+    bool confronta();
+    // "Togli confronto": no solution kept; the chart as it would be without.
+    void togliConfronti();
+    std::size_t numeroConfronti() const { return confronti_.size(); }
+    // One line a kept solution: its number, its R and what differs from the
+    // solution shown now ("Confronto 1: R = 17 km; NL 55, Sfer.cil.").
+    std::vector<std::string> legendaConfronti() const;
+
     // Writes a box's or a choice's text, or a label's caption (a screen
     // reader hears every caption written).
     void scrivi(controlli::Casella casella, std::string_view testo);
@@ -141,6 +153,7 @@ public:
     void scrivi(controlli::Etichetta etichetta, std::string_view testo);
 
 protected:
+    bool event(QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     void dragEnterEvent(QDragEnterEvent *evento) override;
     void dropEvent(QDropEvent *evento) override;
@@ -152,6 +165,14 @@ private:
     void chiediEApriScenario();
     void chiediESalvaScenario();
     void chiediEEsportaStorico();
+    // Draws the kept solutions beneath everything else.
+    void disegnaConfronti();
+    // The chart drawn again: the grid, the kept solutions, the current one.
+    void ridisegna();
+    void aggiornaLegenda();
+    void collocaLegenda();
+    // Where the legend of the kept solutions stands, in twips.
+    QRect areaDellaLegenda() const;
     // Replaces the inputs with `nuovi` from `origine` (named in the
     // question asked when the form holds inputs not saved). Whether it did.
     bool sostituisciDati(const Scenario &nuovi, const QString &origine);
@@ -187,6 +208,12 @@ private:
     Scenario riferimento_;
     std::unique_ptr<QSettings> sessione_;
     std::vector<VoceStorico> storico_;
+    struct Confronto {
+        UltimaSoluzione soluzione;
+        runtime::Colore colore;
+    };
+    std::vector<Confronto> confronti_;
+    QLabel *legenda_ = nullptr; // the kept solutions' legend, under the chart's
 };
 
 // What a key typed into a text box gives: digits, ".", "-", "+" and

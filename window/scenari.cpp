@@ -16,9 +16,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QSettings>
-#include <QLocale>
 #include <QUrl>
 
 namespace finestra {
@@ -82,14 +82,12 @@ void Form16::applicaScenario(const Scenario &scenario)
 
 void Form16::cancellaSoluzione()
 {
-    tela().cancella();
-    grafico::disegnasfondo(tela());
     ultima_.reset();
+    ridisegna();
     for (const controlli::Etichetta risultato : controlli::risultati) {
         scrivi(risultato, "");
         spiega(risultato, descrizioneDiBase(risultato));
     }
-    descriviGrafico(nullptr);
 }
 
 bool Form16::modificato() const { return scenario() != riferimento_; }
@@ -235,9 +233,8 @@ bool Form16::ripristinaDalloStorico(std::size_t voce)
     if (voce >= storico_.size())
         return false;
     const VoceStorico scelta = storico_[voce];
-    return sostituisciDati(scelta.scenario,
-                           traduci("Storico", "un calcolo dello storico (%1)")
-                               .arg(QLocale().toString(scelta.quando, QLocale::ShortFormat)));
+    return sostituisciDati(scelta.scenario, traduci("Storico", "un calcolo dello storico (%1)")
+                                                .arg(QLocale().toString(scelta.quando, QLocale::ShortFormat)));
 }
 
 void Form16::cancellaStorico()

@@ -57,8 +57,7 @@ std::vector<VoceStorico> storicoDaJson(const QByteArray &dati)
         const QJsonObject oggetto = valore.toObject();
         VoceStorico voce;
         voce.quando = QDateTime::fromString(oggetto.value(QStringLiteral("quando")).toString(), Qt::ISODateWithMs);
-        const auto scenario =
-            scenarioDaJson(QJsonDocument(oggetto.value(QStringLiteral("dati")).toObject()).toJson());
+        const auto scenario = scenarioDaJson(QJsonDocument(oggetto.value(QStringLiteral("dati")).toObject()).toJson());
         const QJsonObject risultati = oggetto.value(QStringLiteral("risultati")).toObject();
         if (!voce.quando.isValid() || !scenario)
             continue;
@@ -141,17 +140,11 @@ DialogoStorico::DialogoStorico(const std::vector<VoceStorico> &storico, Azioni a
 
 void DialogoStorico::riempi(const std::vector<VoceStorico> &storico)
 {
-    const QStringList intestazioni = {traduci("Storico", "Quando"),
-                                      QStringLiteral("F1"),
-                                      QStringLiteral("F2"),
-                                      QStringLiteral("SL"),
-                                      QStringLiteral("NL"),
-                                      QStringLiteral("DI"),
-                                      QStringLiteral("d"),
-                                      QStringLiteral("RC"),
-                                      traduci("Storico", "Propagazione"),
-                                      QStringLiteral("R"),
-                                      QStringLiteral("FOM")};
+    const QStringList intestazioni = {
+        traduci("Storico", "Quando"), QStringLiteral("F1"), QStringLiteral("F2"),
+        QStringLiteral("SL"),         QStringLiteral("NL"), QStringLiteral("DI"),
+        QStringLiteral("d"),          QStringLiteral("RC"), traduci("Storico", "Propagazione"),
+        QStringLiteral("R"),          QStringLiteral("FOM")};
     tabella_->clear();
     tabella_->setColumnCount(int(intestazioni.size()));
     tabella_->setHorizontalHeaderLabels(intestazioni);

@@ -18,6 +18,12 @@ constexpr Colore bluScuro = 0x00C00000;       // the form's drawing colour
 constexpr Colore facciaPulsante = 0x8000000F; // system button face
 constexpr Colore sfondoFinestra = 0x80000009; // system window background
 constexpr Colore testoPulsante = 0x80000012;  // system button text
+// The solutions kept for comparison, in the order they are kept: far apart
+// (CIELAB ΔE ≥ 22 between any two, and from the blue curve and the red figure
+// of merit) for normal vision and for protan, deutan and tritan vision as
+// Machado, Oliveira and Fernandes (2009) simulate it, and at least 3:1
+// against the chart's light background: #882255, #332288, #CC6677, #7A4F9A.
+constexpr Colore confronti[] = {0x552288, 0x882233, 0x7766CC, 0x9A4F7A};
 constexpr bool diSistema(Colore c) { return (c & 0x80000000u) != 0; }
 } // namespace colori
 

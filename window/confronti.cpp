@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Form16's solutions kept for comparison: drawn beneath the current one in
+// colours of their own, named in a legend under the chart's, read out by the
+// readout and copied with the results.
+#include "form16.h"
+
+#include "aree.h"
+#include "csv.h"
+#include "grafico.h"
+#include "traduzione.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QLabel>
+
+namespace finestra {
+
+namespace {
+
+QString nomeHtml(runtime::Colore colore)
+{
+    return QColor(int(colore & 0xFF), int((colore >> 8) & 0xFF), int((colore >> 16) & 0xFF)).name();
+}
+
+// Below the figure of merit's legend, as wide as the chart leaves it.
+constexpr int distanzaDallaLegenda = 120; // twips
+
+// A box as a scenario file names it ("F1", "NL").
+QString chiaveDi(controlli::Casella casella)
+{
+    for (const VoceScenario &voce : vociDelloScenario())
+        if (voce.controllo == casella.nome)
+            return QString::fromLatin1(voce.chiave);
+    return {};
+}
+
+} // namespace
+
+bool Form16::confronta()
+{
+    if (!ultima_ || !ultima_->soluzione.valida) {
+        segnalazione_->errore(this, traduciUtf8("Confronti", "Non c'è una soluzione da confrontare: premere prima "
+                                                             "Calcolo."));
+        return false;
+    }
+    if (confronti_.size() >= std::size(runtime::colori::confronti)) {
+        segnalazione_->errore(this, traduci("Confronti", "Si confrontano al più %1 soluzioni: \"Togli confronto\" "
+                                                         "le toglie tutte.")
+                                        .arg(std::size(runtime::colori::confronti))
+                                        .toStdString());
+        return false;
+    }
+    confronti_.push_back({*ultima_, runtime::colori::confronti[confronti_.size()]});
+    ridisegna();
+    return true;
+}
+
+void Form16::togliConfronti()
+{
+    confronti_.clear();
+    ridisegna();
+}
+
+void Form16::disegnaConfronti()
+{
+    for (const Confronto &c : confronti_)
+        grafico::disegnaconfronto(tela(), c.soluzione.dati, c.soluzione.soluzione, c.colore);
+}
+
+void Form16::ridisegna()
+{
+    tela().cancella();
+    grafico::disegnasfondo(tela());
+    disegnaConfronti();
+    if (ultima_) {
+        grafico::disegnacurve(tela(), ultima_->dati, ultima_->soluzione);
+        grafico::disegnamarcatore(tela(), ultima_->soluzione);
+    }
+    aggiornaLegenda();
+    descriviGrafico(ultima_ ? &ultima_->soluzione : nullptr);
+}
+
+std::vector<std::string> Form16::legendaConfronti() const
+{
+    namespace c = controlli;
+    std::vector<std::string> righe;
+    for (std::size_t i = 0; i < confronti_.size(); ++i) {
+        const UltimaSoluzione &tenuta = confronti_[i].soluzione;
+        // What differs from the solution shown now, as the kept one had it.
+        QStringList diversi;
+        if (ultima_) {
+            for (const c::Casella casella : c::caselleDellaDistanza)
+                if (tenuta.testi.at(casella) != ultima_->testi.at(casella))
+                    diversi << QStringLiteral("%1 %2").arg(chiaveDi(casella),
+                                                           QString::fromStdString(tenuta.testi.at(casella)));
+            if (tenuta.dati.legge.testo != ultima_->dati.legge.testo)
+                diversi << traduci("Sonar", std::string(tenuta.dati.legge.testo).c_str());
+        }
+        QString riga = traduci("Confronti", "Confronto %1: R = %2 km").arg(i + 1).arg(tenuta.soluzione.R);
+        if (ultima_)
+            riga += QStringLiteral("; ") +
+                    (diversi.isEmpty() ? traduci("Confronti", "stessi dati") : diversi.join(QStringLiteral(", ")));
+        righe.push_back(riga.toStdString());
+    }
+    return righe;
+}
+
+void Form16::aggiornaLegenda()
+{
+    if (confronti_.empty()) {
+        legenda_->hide();
+        legenda_->clear();
+        return;
+    }
+    const std::vector<std::string> righe = legendaConfronti();
+    QStringList html;
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        html << QStringLiteral("<span style=\"color:%1\">&#9632;</span> %2")
+                    .arg(nomeHtml(confronti_[i].colore), QString::fromStdString(righe[i]).toHtmlEscaped());
+    legenda_->setText(html.join(QStringLiteral("<br>")));
+    legenda_->setAccessibleName(QString::fromStdString(righe.front()));
+    QStringList tutte;
+    for (const std::string &r : righe)
+        tutte << QString::fromStdString(r);
+    legenda_->setAccessibleDescription(tutte.join(QLatin1Char('\n')));
+    collocaLegenda();
+    legenda_->show();
+}
+
+QRect Form16::areaDellaLegenda() const
+{
+    const runtime::Controllo *fom = riga(controlli::legendaFOM);
+    const int sinistra = fom->left, alto = fom->top + fom->height + distanzaDallaLegenda;
+    return {sinistra, alto, areaDelGrafico.right() - sinistra, grigliaDelGrafico.bottom() - alto};
+}
+
+void Form16::collocaLegenda()
+{
+    const QRect twip = areaDellaLegenda();
+    const double s = pixelPerTwip();
+    legenda_->setFont(widget(controlli::legendaFOM)->font());
+    legenda_->setGeometry(QRectF(twip.left() * s, twip.top() * s, twip.width() * s, twip.height() * s).toRect());
+}
+
+bool Form16::event(QEvent *evento)
+{
+    const bool esito = runtime::Forma::event(evento);
+    // The legend follows the chart's captions to a new scale.
+    if (!confronti_.empty() && (evento->type() == QEvent::ScreenChangeInternal || evento->type() == QEvent::Show ||
+                                evento->type() == QEvent::Resize))
+        collocaLegenda();
+    return esito;
+}
+
+} // namespace finestra
