@@ -74,28 +74,31 @@ TEST_F(Confronti, AKeptSolutionIsDrawnBeneathTheNextOneInItsOwnColourAndNamed)
     EXPECT_NE(disegni.size(), prima.size());
 
     // The legend names what differs from the solution shown now.
-    ASSERT_EQ(f.form->legendaConfronti(), (std::vector<std::string>{"Confronto 1: R = 17 km; NL 48"}));
+    ASSERT_EQ(f.form->legendaConfronti(), (std::vector<std::string>{"1) R = 17 km: NL 48"}));
     const auto *legenda = f.form->superficie()->findChild<QLabel *>(QStringLiteral("legendaConfronti"));
     ASSERT_NE(legenda, nullptr);
     EXPECT_TRUE(legenda->isVisible());
     EXPECT_TRUE(legenda->text().contains(qcolore(colore).name())) << legenda->text().toStdString();
-    EXPECT_EQ(legenda->accessibleName().toStdString(), "Confronto 1: R = 17 km; NL 48");
+    EXPECT_EQ(legenda->accessibleName().toStdString(), "Soluzioni a confronto");
+    EXPECT_EQ(legenda->accessibleDescription().toStdString(), "1) R = 17 km: NL 48");
     // Within the chart, below its legends, clear of the grid's right edge.
     const double s = f.form->pixelPerTwip();
     EXPECT_GE(legenda->geometry().top(), f.form->controllo(c::legendaFOM)->geometry().bottom());
-    EXPECT_LE(legenda->geometry().bottom(), int(5280 * s) + 1);
+    // Above the ROC chart's frame, within the chart's right edge.
+    EXPECT_LT(legenda->geometry().bottom(), f.form->controllo(c::cornicheROC)->geometry().top());
+    EXPECT_LE(legenda->geometry().right(), int(9900 * s) + 1);
 
     // The readout, the copied rows and the vector files carry it.
     const auto lettura = f.form->suggerimento(G::origineX + 50 * G::twipPerKm, G::origineY - 100 * G::twipPerDecibel);
     ASSERT_TRUE(lettura);
     EXPECT_NE(lettura->find("Confronto 1: attenuazione"), std::string::npos) << *lettura;
     const std::string copiato = f.form->risultatiTabulati();
-    EXPECT_NE(copiato.find("Confronto 1\tConfronto 1: R = 17 km; NL 48\t"), std::string::npos) << copiato;
+    EXPECT_NE(copiato.find("Confronto 1\t1) R = 17 km: NL 48\t"), std::string::npos) << copiato;
     EXPECT_NE(copiato.find("Confronto 1: R\t17\tkm"), std::string::npos) << copiato;
     EXPECT_NE(copiato.find("Confronto 1: FOM\t107.72549020007129\tdB"), std::string::npos) << copiato;
     const QByteArray svg = f.form->graficoComeFile(finestra::Formato::SVG);
     EXPECT_TRUE(svg.contains(qcolore(colore).name().toLatin1())) << "the kept curve's colour";
-    EXPECT_TRUE(svg.contains("Confronto 1: R = 17 km; NL 48"));
+    EXPECT_TRUE(svg.contains("1) R = 17 km: NL 48"));
     // The PNG: the legend's square in its colour.
     const QImage png = f.form->immagineGrafico();
     bool trovato = false;
@@ -116,7 +119,10 @@ TEST_F(Confronti, AtMostFourAreKeptAndNoneWithoutASolution)
     // Each in its own colour; the same inputs say so.
     for (const runtime::Colore colore : runtime::colori::confronti)
         EXPECT_EQ(contaColore(f.form->tela(), colore), 2 * std::size_t(G::campioni) + 1);
-    EXPECT_EQ(f.form->legendaConfronti()[3], "Confronto 4: R = 17 km; stessi dati");
+    EXPECT_EQ(f.form->legendaConfronti()[3], "4) R = 17 km: stessi dati");
+    // Four lines still stand above the ROC chart's frame.
+    EXPECT_LT(f.form->superficie()->findChild<QLabel *>(QStringLiteral("legendaConfronti"))->geometry().bottom(),
+              f.form->controllo(c::cornicheROC)->geometry().top());
 
     f.form->togliConfronti();
     f.form->azzera(); // the guard: no solution
@@ -132,7 +138,7 @@ TEST_F(Confronti, RemovedTheChartIsExactlyAsWithoutThem)
     ASSERT_TRUE(f.form->confronta());
     f.scegli(c::propagazione, QStringLiteral("Sfer.cil."));
     f.premi(c::calcolo);
-    EXPECT_EQ(f.form->legendaConfronti(), (std::vector<std::string>{"Confronto 1: R = 17 km; Sferica"}));
+    EXPECT_EQ(f.form->legendaConfronti(), (std::vector<std::string>{"1) R = 17 km: Sferica"}));
     f.scegli(c::propagazione, QStringLiteral("Sferica"));
     f.premi(c::calcolo);
     f.form->togliConfronti();

@@ -156,16 +156,20 @@ Replace it with the chart?</translation>
         <translation>At most %1 solutions are compared: &quot;Remove comparison&quot; removes them all.</translation>
     </message>
     <message>
-        <source>Confronto %1: R = %2 km</source>
-        <translation>Comparison %1: R = %2 km</translation>
-    </message>
-    <message>
         <source>stessi dati</source>
         <translation>same data</translation>
     </message>
     <message>
         <source>Confronto %1: attenuazione %2 dB, FOM %3 dB</source>
         <translation>Comparison %1: loss %2 dB, FOM %3 dB</translation>
+    </message>
+    <message>
+        <source>%1) R = %2 km</source>
+        <translation>%1) R = %2 km</translation>
+    </message>
+    <message>
+        <source>Soluzioni a confronto</source>
+        <translation>Solutions compared</translation>
     </message>
 </context>
 <context>

@@ -184,15 +184,15 @@ void Form16::disegnaGraficoVettoriale(QPainter &p) const
     p.setFont(font);
     const double interlinea = QFontMetricsF(fom->font()).lineSpacing() / pixelPerTwip();
     const QRect legenda = areaDellaLegenda();
-    const std::vector<std::string> righe = legendaConfronti();
-    for (std::size_t i = 0; i < righe.size(); ++i) {
+    const QStringList righe = righeDellaLegenda();
+    for (qsizetype i = 0; i < righe.size(); ++i) {
         const double alto = legenda.top() + double(i) * interlinea;
-        const runtime::Colore c = confronti_[i].colore;
+        const runtime::Colore c = confronti_[std::size_t(i)].colore;
         p.fillRect(QRectF(legenda.left(), alto + interlinea * 0.2, interlinea * 0.6, interlinea * 0.6),
                    QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
         p.setPen(fom->palette().color(QPalette::WindowText));
         p.drawText(QRectF(legenda.left() + interlinea, alto, legenda.width() - interlinea, interlinea),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(righe[i]));
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, righe[i]);
     }
 }
 

@@ -11,7 +11,10 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace finestra {
 
@@ -96,9 +99,9 @@ std::vector<std::string> Form16::legendaConfronti() const
             if (tenuta.dati.legge.testo != ultima_->dati.legge.testo)
                 diversi << traduci("Sonar", std::string(tenuta.dati.legge.testo).c_str());
         }
-        QString riga = traduci("Confronti", "Confronto %1: R = %2 km").arg(i + 1).arg(tenuta.soluzione.R);
+        QString riga = traduci("Confronti", "%1) R = %2 km").arg(i + 1).arg(tenuta.soluzione.R);
         if (ultima_)
-            riga += QStringLiteral("; ") +
+            riga += QStringLiteral(": ") +
                     (diversi.isEmpty() ? traduci("Confronti", "stessi dati") : diversi.join(QStringLiteral(", ")));
         righe.push_back(riga.toStdString());
     }
@@ -112,25 +115,42 @@ void Form16::aggiornaLegenda()
         legenda_->clear();
         return;
     }
-    const std::vector<std::string> righe = legendaConfronti();
-    QStringList html;
-    for (std::size_t i = 0; i < righe.size(); ++i)
-        html << QStringLiteral("<span style=\"color:%1\">&#9632;</span> %2")
-                    .arg(nomeHtml(confronti_[i].colore), QString::fromStdString(righe[i]).toHtmlEscaped());
-    legenda_->setText(html.join(QStringLiteral("<br>")));
-    legenda_->setAccessibleName(QString::fromStdString(righe.front()));
-    QStringList tutte;
-    for (const std::string &r : righe)
-        tutte << QString::fromStdString(r);
-    legenda_->setAccessibleDescription(tutte.join(QLatin1Char('\n')));
     collocaLegenda();
+    const QStringList righe = righeDellaLegenda();
+    QStringList html;
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        html << QStringLiteral("<span style=\"color:%1\">&#9632;</span> %2")
+                    .arg(nomeHtml(confronti_[std::size_t(i)].colore), righe[i].toHtmlEscaped());
+    legenda_->setText(html.join(QStringLiteral("<br>")));
+    // Whole, for a screen reader and the tooltip: a line may be cut short on the chart.
+    QStringList tutte;
+    for (const std::string &r : legendaConfronti())
+        tutte << QString::fromStdString(r);
+    legenda_->setAccessibleName(traduci("Confronti", "Soluzioni a confronto"));
+    legenda_->setAccessibleDescription(tutte.join(QLatin1Char('\n')));
+    legenda_->setToolTip(tutte.join(QLatin1Char('\n')));
     legenda_->show();
+}
+
+QStringList Form16::righeDellaLegenda() const
+{
+    // One line each, cut with "…" where the chart ends: below the legend
+    // stand the ROC chart's frame and, right of the chart, the submarine.
+    const QFontMetrics metrica(widget(controlli::legendaFOM)->font());
+    const int larghezza =
+        int(areaDellaLegenda().width() * pixelPerTwip()) - metrica.horizontalAdvance(QStringLiteral("\u25A0 "));
+    QStringList righe;
+    for (const std::string &r : legendaConfronti())
+        righe << metrica.elidedText(QString::fromStdString(r), Qt::ElideRight, larghezza);
+    return righe;
 }
 
 QRect Form16::areaDellaLegenda() const
 {
+    // Right of the grid (the legends above reach into its last column).
     const runtime::Controllo *fom = riga(controlli::legendaFOM);
-    const int sinistra = fom->left, alto = fom->top + fom->height + distanzaDallaLegenda;
+    const int sinistra = std::max(fom->left, grafico::Geometria::destra + distanzaDallaLegenda / 2);
+    const int alto = fom->top + fom->height + distanzaDallaLegenda;
     return {sinistra, alto, areaDelGrafico.right() - sinistra, grigliaDelGrafico.bottom() - alto};
 }
 
@@ -139,7 +159,9 @@ void Form16::collocaLegenda()
     const QRect twip = areaDellaLegenda();
     const double s = pixelPerTwip();
     legenda_->setFont(widget(controlli::legendaFOM)->font());
-    legenda_->setGeometry(QRectF(twip.left() * s, twip.top() * s, twip.width() * s, twip.height() * s).toRect());
+    // As tall as its lines: the ROC chart's frame stands below.
+    const int alto = QFontMetrics(legenda_->font()).lineSpacing() * int(confronti_.size()) + 2;
+    legenda_->setGeometry(QRectF(twip.left() * s, twip.top() * s, twip.width() * s, alto).toRect());
 }
 
 bool Form16::event(QEvent *evento)

@@ -124,7 +124,6 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     legenda_->setObjectName(QStringLiteral("legendaConfronti"));
     legenda_->setTextFormat(Qt::RichText);
     legenda_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    legenda_->setWordWrap(true);
     legenda_->hide();
     setAcceptDrops(true);
     riferimento_ = scenario();

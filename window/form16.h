@@ -143,7 +143,7 @@ public:
     void togliConfronti();
     std::size_t numeroConfronti() const { return confronti_.size(); }
     // One line a kept solution: its number, its R and what differs from the
-    // solution shown now ("Confronto 1: R = 17 km; NL 55, Sfer.cil.").
+    // solution shown now ("1) R = 17 km: NL 55, Sfer.cil.").
     std::vector<std::string> legendaConfronti() const;
 
     // Writes a box's or a choice's text, or a label's caption (a screen
@@ -171,6 +171,8 @@ private:
     void ridisegna();
     void aggiornaLegenda();
     void collocaLegenda();
+    // The legend's lines as the chart shows them, each cut to its width.
+    QStringList righeDellaLegenda() const;
     // Where the legend of the kept solutions stands, in twips.
     QRect areaDellaLegenda() const;
     // Replaces the inputs with `nuovi` from `origine` (named in the
