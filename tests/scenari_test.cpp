@@ -9,16 +9,21 @@
 #include "storico.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +241,31 @@ TEST_F(Scenari, SavingOverAFileAsksAndAFailedWriteKeepsTheOldFile)
     // Into a folder that does not exist: a message, and nothing reported as saved.
     EXPECT_FALSE(f.form->salvaScenario(file("manca/d.sonar")));
     EXPECT_EQ(f.registro->messaggi.size(), 1u);
+}
+
+TEST_F(Scenari, AScenarioDroppedOnTheWindowOrABoxOpens)
+{
+    Form16DiProva altro;
+    scriviEsempio(*altro.form);
+    ASSERT_TRUE(altro.form->salvaScenario(file("esempio.sonar")));
+    QMimeData dati;
+    dati.setUrls({QUrl::fromLocalFile(file("esempio.sonar"))});
+    dati.setText(QUrl::fromLocalFile(file("esempio.sonar")).toString());
+
+    Form16DiProva f;
+    ASSERT_TRUE(f.mostra());
+    f.registro->risposta = true; // emptied by hand: replace without a second thought
+    for (QWidget *bersaglio : {static_cast<QWidget *>(f.form.get()), static_cast<QWidget *>(f.casella(c::SL))}) {
+        f.form->applicaScenario({});
+        QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bersaglio, &entra);
+        EXPECT_TRUE(entra.isAccepted());
+        QDropEvent lascia(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bersaglio, &lascia);
+        EXPECT_EQ(f.testo(c::F1), "8000") << bersaglio->objectName().toStdString();
+        // Not its address typed into the box.
+        EXPECT_EQ(f.testo(c::SL), "112");
+    }
 }
 
 TEST_F(Scenari, TheMenuOpensAndSavesFromTheKeyboardToo)

@@ -154,6 +154,8 @@ public:
 
 protected:
     bool event(QEvent *evento) override;
+    // A scenario dropped on a text box opens, as on the rest of the window.
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     void dragEnterEvent(QDragEnterEvent *evento) override;
     void dropEvent(QDropEvent *evento) override;

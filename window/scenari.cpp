@@ -289,6 +289,21 @@ void Form16::closeEvent(QCloseEvent *evento)
     runtime::Forma::closeEvent(evento);
 }
 
+bool Form16::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    const auto tipo = evento->type();
+    if (tipo == QEvent::DragEnter || tipo == QEvent::DragMove || tipo == QEvent::Drop) {
+        auto *trascinato = static_cast<QDropEvent *>(evento);
+        if (const auto percorso = scenarioTrascinato(trascinato->mimeData())) {
+            trascinato->acceptProposedAction();
+            if (tipo == QEvent::Drop)
+                apriScenario(*percorso);
+            return true;
+        }
+    }
+    return runtime::Forma::eventFilter(oggetto, evento);
+}
+
 void Form16::dragEnterEvent(QDragEnterEvent *evento)
 {
     if (scenarioTrascinato(evento->mimeData()))
