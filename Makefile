@@ -17,7 +17,7 @@ PACCHETTI_TEST := $(PACCHETTI_PROGRAMMA) libgtest-dev qt6-base-private-dev libx1
 	weston qt6-wayland xwayland imagemagick \
 	desktop-file-utils appstream shared-mime-info libxml2-utils locales-all clang libclang-rt-dev poppler-utils mandoc
 PACCHETTI_LINT := $(PACCHETTI_TEST) clang-format clang-tidy
-PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-dev
+PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-dev libboost-dev
 PACCHETTI_BENCH := $(PACCHETTI_TEST) libbenchmark-dev
 PACCHETTI_DEB := $(PACCHETTI_TEST) debhelper dpkg-dev fakeroot lintian
 PACCHETTI_SCHERMATA := $(PACCHETTI_PROGRAMMA) xvfb openbox xdotool imagemagick x11-xserver-utils \
@@ -40,7 +40,7 @@ endef
 # The Qt-free libraries and their unit tests, cross-built for the other
 # architectures the package claims and run under qemu-user.
 ARCHITETTURE_INCROCIATE := arm64 i386
-PACCHETTI_INCROCIATI := cmake ninja-build g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user libgtest-dev
+PACCHETTI_INCROCIATI := cmake ninja-build g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user libgtest-dev libboost-dev
 
 # Debian releases: the package built in a clean chroot of each, with only its
 # Build-Depends and no network while it builds.

@@ -2,6 +2,7 @@
 #include "immagini.h"
 
 #include "conversioni.h"
+#include "rivelazione.h"
 #include "traduzione.h"
 
 #include <QFont>
@@ -9,8 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-
-#include <boost/math/distributions/normal.hpp>
 
 #include <algorithm>
 #include <array>
@@ -78,13 +77,19 @@ double yDaDeviata(double z) { return basso - perUnitaY * (z - zMinimo()); }
 
 QSize dimensione() { return {449, 397}; }
 
-double deviata(double percentuale)
-{
-    return boost::math::quantile(boost::math::normal_distribution<double>(), percentuale / 100);
-}
+double deviata(double percentuale) { return sonar::deviata(percentuale); }
 
 double x(double pfaPercento) { return xDaDeviata(deviata(pfaPercento)); }
 double y(double privPercento) { return yDaDeviata(deviata(privPercento)); }
+
+double pfaDaX(double x) { return sonar::percentuale((x - sinistra) / perUnitaX + zMinimo()); }
+double privDaY(double y) { return sonar::percentuale((basso - y) / perUnitaY + zMinimo()); }
+
+bool nellaCornice(double x, double y)
+{
+    const Cornice c = cornice();
+    return x >= c.sinistra && x <= c.destra && y >= c.alto && y <= c.basso;
+}
 
 Cornice cornice() { return {sinistra, xDaDeviata(zMassimoX()), yDaDeviata(zMassimoY()), basso}; }
 

@@ -21,9 +21,12 @@ QSize dimensione(); // 449 x 397
 // The standard normal deviate of a percentage.
 double deviata(double percentuale);
 
-// Where a P.fa (across) or a P.riv (upwards) percentage lies in the picture.
+// Where a P.fa (across) or a P.riv (upwards) percentage lies in the picture,
+// and the percentages a point of the picture reads.
 double x(double pfaPercento);
 double y(double privPercento);
+double pfaDaX(double x);
+double privDaY(double y);
 
 // The frame of the chart: from P.fa 0.0001 % to 99.999 % across and from
 // P.riv 0.0001 % to 99.9999 % upwards.
@@ -31,6 +34,8 @@ struct Cornice {
     double sinistra, destra, alto, basso;
 };
 Cornice cornice();
+// Whether a point of the picture lies within the frame.
+bool nellaCornice(double x, double y);
 
 // The line of a detection index d: where the deviate of P.riv exceeds that of
 // P.fa by the square root of d, from one side of the frame to another.
