@@ -8,11 +8,15 @@
 #include "geometria.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
+#include <QShortcut>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -155,17 +159,40 @@ TEST_F(Confronti, TheMenuAndTheKeyboardKeepAndRemove)
         const auto menu = f.form->menuGrafico();
         for (QAction *a : menu->actions())
             if (a->text() == QStringLiteral("Confronta")) {
-                EXPECT_EQ(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+                EXPECT_EQ(a->shortcut(), QKeySequence(Qt::Key_F6));
                 a->trigger();
             } else if (a->text() == QStringLiteral("Togli confronto")) {
                 EXPECT_FALSE(a->isEnabled()) << "nothing kept yet";
             }
     }
     EXPECT_EQ(f.form->numeroConfronti(), 1u);
-    QTest::keyClick(f.form.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(f.form.get(), Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(f.form->numeroConfronti(), 0u);
-    QTest::keyClick(f.form.get(), Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(f.form.get(), Qt::Key_F6);
     EXPECT_EQ(f.form->numeroConfronti(), 1u);
+}
+
+// Every shortcut of the window works with the focus in a text box: a box
+// would claim the keys it edits with (its desktop's key bindings) before the
+// window saw them. Run on X11 too, whose bindings the offscreen platform lacks.
+TEST_F(Confronti, EveryWindowShortcutReachesTheWindowFromATextBox)
+{
+    // A shortcut works in the active window only (X11 has a real one).
+    f.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.form.get()));
+    QLineEdit *casella = f.casella(c::SL);
+    casella->setFocus();
+    const auto scorciatoie = f.form->findChildren<QShortcut *>();
+    ASSERT_GE(scorciatoie.size(), 6);
+    for (const QShortcut *s : scorciatoie) {
+        const QKeyCombination tasto = s->key()[0];
+        QKeyEvent richiesta(QEvent::ShortcutOverride, tasto.key(), tasto.keyboardModifiers());
+        QApplication::sendEvent(casella, &richiesta);
+        EXPECT_FALSE(richiesta.isAccepted()) << s->key().toString().toStdString() << " is the box's own";
+    }
+    QTest::keyClick(casella, Qt::Key_F6);
+    EXPECT_EQ(f.form->numeroConfronti(), 1u);
+    EXPECT_EQ(f.testo(c::SL), "112");
 }
 
 // Each colour is a graphical object on the chart's light ground: at least 3:1.

@@ -37,14 +37,14 @@ std::unique_ptr<QMenu> Form16::menuGrafico()
                     [this] { chiediEApriScenario(); });
     menu->addAction(traduci("Condivisione", "Salva scenario…"), QKeySequence::Save, this,
                     [this] { chiediESalvaScenario(); });
-    menu->addAction(traduci("Condivisione", "Storico…"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+    menu->addAction(traduci("Condivisione", "Storico…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), this,
                     [this] { dialogoStorico()->exec(); });
     menu->addSeparator();
-    QAction *confronto = menu->addAction(traduci("Condivisione", "Confronta"), QKeySequence(Qt::CTRL | Qt::Key_K), this,
+    QAction *confronto = menu->addAction(traduci("Condivisione", "Confronta"), QKeySequence(Qt::Key_F6), this,
                                          [this] { confronta(); });
     confronto->setEnabled(ultima_ && ultima_->soluzione.valida);
     QAction *togli =
-        menu->addAction(traduci("Condivisione", "Togli confronto"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+        menu->addAction(traduci("Condivisione", "Togli confronto"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
                         this, [this] { togliConfronti(); });
     togli->setEnabled(!confronti_.empty());
     if (sessione_) {

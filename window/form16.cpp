@@ -115,9 +115,9 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     };
     scorciatoia(QKeySequence::Open, [this] { chiediEApriScenario(); });
     scorciatoia(QKeySequence::Save, [this] { chiediESalvaScenario(); });
-    scorciatoia(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { dialogoStorico()->exec(); });
-    scorciatoia(QKeySequence(Qt::CTRL | Qt::Key_K), [this] { confronta(); });
-    scorciatoia(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), [this] { togliConfronti(); });
+    scorciatoia(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), [this] { dialogoStorico()->exec(); });
+    scorciatoia(QKeySequence(Qt::Key_F6), [this] { confronta(); });
+    scorciatoia(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { togliConfronti(); });
     // The legend of the kept solutions: a caption of the chart's, empty and
     // hidden until a solution is kept.
     legenda_ = new QLabel(superficie());
