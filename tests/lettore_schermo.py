@@ -189,6 +189,46 @@ if "17" not in annunci:
 print("R is described as:", repr(r.description))
 if "Figura di merito FOM = 107.73 dB" not in (r.description or ""):
     errori.append("R's description does not tell the FOM behind it")
+
+# "d da Pd e Pfa…" from the keyboard: the dialog's fields are read by their
+# labels, and OK writes d into its box.
+tasti("key", "ctrl+shift+d")
+dialogo = None
+for _ in range(100):
+    dialogo = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "d da Pd e Pfa")
+    if dialogo is not None:
+        break
+    time.sleep(0.1)
+if dialogo is None:
+    errori.append("no dialog 'd da Pd e Pfa' on the accessibility bus")
+else:
+    campi = []
+    for nome in ["Probabilità di rivelazione Pd (%):", "Probabilità di falso allarme Pfa (%):"]:
+        campo = cerca(dialogo, lambda n, nome=nome: n.getRole() == pyatspi.ROLE_TEXT and n.name == nome)
+        campi.append(campo)
+        if campo is None:
+            errori.append("the dialog has no field named %r" % nome)
+    print("the dialog's fields:", [c.name for c in campi if c is not None])
+    tasti("type", "--delay", "30", "90")
+    tasti("key", "Tab")
+    tasti("type", "--delay", "30", "1")
+    time.sleep(0.3)
+    esito = cerca(dialogo, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name == "d = 13.02")
+    if esito is None:
+        errori.append("the dialog does not show d = 13.02 as Pd 90 and Pfa 1 are typed")
+    tasti("key", "Return")
+    casella_d = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == "d")
+    letto = None
+    for _ in range(50):
+        testo = casella_d.queryText() if casella_d is not None else None
+        letto = testo.getText(0, testo.characterCount) if testo is not None else None
+        if letto == "13.02":
+            break
+        time.sleep(0.1)
+    print("after OK the box d reads", repr(letto))
+    if letto != "13.02":
+        errori.append("after OK the box d reads %r, not '13.02'" % letto)
+
 for e in errori:
     print("FAIL:", e)
 if not errori:

@@ -227,7 +227,8 @@ TEST(Inglese, MessagesExplanationsMenuResultsAndDialogAreEnglish)
     for (const QAction *azione : menu->actions())
         voci << azione->text();
     EXPECT_EQ(voci.join(QLatin1Char('|')),
-              "Copy chart|Save chart…|Copy results||Open scenario…|Save scenario…|History…||Compare|Remove comparison");
+              "Copy chart|Save chart…|Copy results||Open scenario…|Save scenario…|History…|d from Pd and Pfa…||Compare|"
+              "Remove comparison");
     EXPECT_EQ(prova.form->dialogoDiSalvataggio()->nameFilters().constFirst(), "PNG image (*.png)");
 
     prova.scrivi(c::F1, QStringLiteral("-8000"));

@@ -549,7 +549,8 @@ TEST(Serie, ABadTableIsRefusedWithStatusTwoAndWhy)
     const Caso casi[] = {
         {"", "vuoto"},
         {"F1,F2,SL,NL,DI,d,propagazione\n1,2,3,4,5,6,Sferica\n", "Manca la colonna «RC»"},
-        {"F1,F2,SL,NL,DI,d,RC,propagazione,Pd\n", "Colonna sconosciuta «Pd»"},
+        {"F1,F2,SL,NL,DI,d,RC,propagazione,Pq\n", "Colonna sconosciuta «Pq»"},
+        {"F1,F2,SL,NL,DI,d,RC,propagazione,Pd\n", "si escludono"},
         {"F1,F1,F2,SL,NL,DI,d,RC,propagazione\n", "«F1» compare due volte"},
         {"F1,F2,SL,NL,DI,d,RC,propagazione\n1,2,3\n", "Riga 2: 3 campi invece di 8"},
         {"F1,F2,SL,NL,DI,d,RC,propagazione\n1,2,3,4,5,6,7,\"Sferica\n", "Riga 2: un campo fra virgolette"},
@@ -560,6 +561,36 @@ TEST(Serie, ABadTableIsRefusedWithStatusTwoAndWhy)
         EXPECT_EQ(u.esito, 2) << caso.ingresso;
         EXPECT_NE(u.errori.find(caso.perche), std::string::npos) << u.errori;
         EXPECT_TRUE(u.righe.empty()) << caso.ingresso;
+    }
+}
+
+TEST(Serie, PdAndPfaStandInForDAsTheDialogWritesIt)
+{
+    const auto daProbabilita = calcola("F1,F2,SL,NL,DI,Pd,Pfa,RC,propagazione\n"
+                                       "8000,15000,112,48,24.5,90,1,1,Sferica\n"
+                                       "8000,15000,112,48,24.5,\"0,5\",\"0,0001\",1,Sferica\n"
+                                       "8000,15000,112,48,24.5,10,90,1,Sferica\n"
+                                       "8000,15000,112,48,24.5,90,0,1,Sferica\n");
+    const auto daD = calcola("F1,F2,SL,NL,DI,d,RC,propagazione\n"
+                             "8000,15000,112,48,24.5,13.02,1,Sferica\n"
+                             "8000,15000,112,48,24.5,4.74,1,Sferica\n");
+    EXPECT_EQ(daProbabilita.esito, 1);
+    ASSERT_EQ(daProbabilita.righe.size(), 5u);
+    ASSERT_EQ(daD.righe.size(), 3u);
+    // Every result of d = 13.02 (Pd 90 %, Pfa 1 %) and of d = 4.74 (Pd 0.5 %, Pfa 10⁻⁴ %).
+    for (std::size_t r = 1; r <= 2; ++r)
+        EXPECT_TRUE(
+            std::equal(daProbabilita.righe[r].begin() + 9, daProbabilita.righe[r].end(), daD.righe[r].begin() + 8))
+            << r;
+    EXPECT_EQ(daProbabilita.righe[3][17], "Pd deve essere maggiore di Pfa: altrimenti non c'è nulla da rivelare.");
+    EXPECT_EQ(daProbabilita.righe[3][9], "");
+    EXPECT_NE(daProbabilita.righe[4][17].find("fra 0 e 100"), std::string::npos);
+
+    for (const char *intestazione :
+         {"F1,F2,SL,NL,DI,d,Pd,Pfa,RC,propagazione\n", "F1,F2,SL,NL,DI,Pd,RC,propagazione\n"}) {
+        const auto u = calcola(intestazione);
+        EXPECT_EQ(u.esito, 2) << intestazione;
+        EXPECT_FALSE(u.errori.empty());
     }
 }
 

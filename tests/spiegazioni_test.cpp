@@ -326,7 +326,7 @@ TEST_F(Spiegazioni, ChartMenuOffersCopySaveAndResultsAndOpensFromTheKeyboard)
         voci << a->text();
     // Sharing; the scenario files and the history; the comparison.
     EXPECT_EQ(voci, (QStringList{"Copia grafico", "Salva grafico…", "Copia risultati", "", "Apri scenario…",
-                                 "Salva scenario…", "Storico…", "", "Confronta", "Togli confronto"}));
+                                 "Salva scenario…", "Storico…", "d da Pd e Pfa…", "", "Confronta", "Togli confronto"}));
 
     // Shift+F10 on a button, which has no menu of its own, opens the chart's.
     QStringList aperto;

@@ -140,6 +140,10 @@ Replace it with the chart?</translation>
         <source>Togli confronto</source>
         <translation>Remove comparison</translation>
     </message>
+    <message>
+        <source>d da Pd e Pfa…</source>
+        <translation>d from Pd and Pfa…</translation>
+    </message>
 </context>
 <context>
     <name>Confronti</name>
@@ -271,10 +275,6 @@ The file that was there is unchanged.</translation>
         <translation>Result:  R = 26 km</translation>
     </message>
     <message>
-        <source>Curve ROC: probabilità di rivelazione P.riv in funzione della probabilità di falso allarme P.fa, entrambe in percentuale su scale di probabilità normale, con le rette dell&apos;indice di rivelazione d = 0, 1, 4, 9, 16, 25 e 36. Per scegliere d: trovare il punto della P.fa e della P.riv volute e leggere la retta d che vi passa, o stimare d fra le due rette vicine; per P.riv 50% e P.fa 10% d vale circa 2, come nell&apos;esempio di calcolo.</source>
-        <translation>ROC curves: probability of detection Pd against probability of false alarm Pfa, both in percent on normal probability scales, with the lines of the detection index d = 0, 1, 4, 9, 16, 25 and 36. To choose d: find the point of the wanted Pfa and Pd and read the line d through it, or estimate d between the two nearest lines; for Pd 50% and Pfa 10% d is about 2, as in the worked example.</translation>
-    </message>
-    <message>
         <source>SONAR PASSIVO-simulatore di variabilii-</source>
         <translation>PASSIVE SONAR-variable simulator-</translation>
     </message>
@@ -382,6 +382,10 @@ The file that was there is unchanged.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Curve ROC: probabilità di rivelazione P.riv in funzione della probabilità di falso allarme P.fa, entrambe in percentuale su scale di probabilità normale, con le rette dell&apos;indice di rivelazione d = 0, 1, 4, 9, 16, 25 e 36. Per scegliere d: trovare il punto della P.fa e della P.riv volute e leggere la retta d che vi passa, o stimare d fra le due rette vicine; per P.riv 50% e P.fa 10% d vale circa 2, come nell&apos;esempio di calcolo. Le curve sono quelle di un segnale noto in rumore gaussiano, d = (Φ⁻¹(1 − P.fa) − Φ⁻¹(1 − P.riv))²: sul grafico una lettura dà P.fa, P.riv e d del punto sotto il puntatore e un clic scrive quel d nella casella d; «d da Pd e Pfa…» (Ctrl+Maiusc+D) lo calcola dalle probabilità scritte.</source>
+        <translation>ROC curves: probability of detection Pd against probability of false alarm Pfa, both in percent on normal-probability scales, with the lines of the detection index d = 0, 1, 4, 9, 16, 25 and 36. To choose d: find the point of the wanted Pfa and Pd and read the line d through it, or estimate d between the two nearest lines; for Pd 50% and Pfa 10% d is about 2, as in the worked example. The curves are those of a known signal in Gaussian noise, d = (Φ⁻¹(1 − Pfa) − Φ⁻¹(1 − Pd))²: over the chart a readout gives Pfa, Pd and d of the point under the pointer and a click writes that d into the d box; &apos;d from Pd and Pfa…&apos; (Ctrl+Shift+D) computes it from the probabilities typed.</translation>
+    </message>
 </context>
 <context>
     <name>Immagini</name>
@@ -392,6 +396,61 @@ The file that was there is unchanged.</translation>
     <message>
         <source>P.riv. %</source>
         <translation>Pd %</translation>
+    </message>
+</context>
+<context>
+    <name>Indice</name>
+    <message>
+        <source>d = %1 da Pd %2 %, Pfa %3 %</source>
+        <translation>d = %1 from Pd %2 %, Pfa %3 %</translation>
+    </message>
+    <message>
+        <source>Pd e Pfa devono essere fra 0 e 100 %, estremi esclusi.</source>
+        <translation>Pd and Pfa must lie between 0 and 100 %, both excluded.</translation>
+    </message>
+    <message>
+        <source>Pd deve essere maggiore di Pfa: altrimenti non c&apos;è nulla da rivelare.</source>
+        <translation>Pd must be greater than Pfa: otherwise there is nothing to detect.</translation>
+    </message>
+    <message>
+        <source>P.fa %1 %, P.riv %2 %</source>
+        <translation>Pfa %1 %, Pd %2 %</translation>
+    </message>
+    <message>
+        <source>Nessun d: P.riv deve superare P.fa.</source>
+        <translation>No d: Pd must exceed Pfa.</translation>
+    </message>
+    <message>
+        <source>d = %1 (un clic lo scrive nella casella d)</source>
+        <translation>d = %1 (a click writes it into the d box)</translation>
+    </message>
+    <message>
+        <source>d da Pd e Pfa</source>
+        <translation>d from Pd and Pfa</translation>
+    </message>
+    <message>
+        <source>Il modello delle curve ROC, un segnale noto in rumore gaussiano: d = (Φ⁻¹(1 − Pfa) − Φ⁻¹(1 − Pd))².</source>
+        <translation>The model of the ROC curves, a known signal in Gaussian noise: d = (Φ⁻¹(1 − Pfa) − Φ⁻¹(1 − Pd))².</translation>
+    </message>
+    <message>
+        <source>Probabilità di rivelazione Pd (%):</source>
+        <translation>Probability of detection Pd (%):</translation>
+    </message>
+    <message>
+        <source>Probabilità di falso allarme Pfa (%):</source>
+        <translation>Probability of false alarm Pfa (%):</translation>
+    </message>
+    <message>
+        <source>Scrivere Pd e Pfa in percentuale, per esempio 90 e 1.</source>
+        <translation>Type Pd and Pfa in percent, for example 90 and 1.</translation>
+    </message>
+    <message>
+        <source>Pd e Pfa devono essere numeri (percentuali fra 0 e 100).</source>
+        <translation>Pd and Pfa must be numbers (percentages between 0 and 100).</translation>
+    </message>
+    <message>
+        <source>d = %1</source>
+        <translation>d = %1</translation>
     </message>
 </context>
 <context>
@@ -561,10 +620,6 @@ Replace them with those of %1?</translation>
         <translation>The file is empty: the header row with the column names is missing.</translation>
     </message>
     <message>
-        <source>Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, RC e propagazione.</source>
-        <translation>Unknown column &apos;%1&apos;: the columns are F1, F2, SL, NL, DI, d, RC and propagazione.</translation>
-    </message>
-    <message>
         <source>La colonna «%1» compare due volte.</source>
         <translation>The column &apos;%1&apos; appears twice.</translation>
     </message>
@@ -583,6 +638,18 @@ Replace them with those of %1?</translation>
     <message>
         <source>Impossibile leggere %1: %2</source>
         <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, RC e propagazione, con Pd e Pfa al posto di d.</source>
+        <translation>Unknown column &apos;%1&apos;: the columns are F1, F2, SL, NL, DI, d, RC and propagazione, with Pd and Pfa in place of d.</translation>
+    </message>
+    <message>
+        <source>Le colonne d e Pd, Pfa si escludono: d si dà, o si calcola da Pd e Pfa.</source>
+        <translation>The columns d and Pd, Pfa exclude each other: d is given, or computed from Pd and Pfa.</translation>
+    </message>
+    <message>
+        <source>Manca la colonna «%1»: d si calcola da Pd e Pfa insieme.</source>
+        <translation>The column &apos;%1&apos; is missing: d is computed from Pd and Pfa together.</translation>
     </message>
 </context>
 <context>

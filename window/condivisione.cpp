@@ -39,13 +39,14 @@ std::unique_ptr<QMenu> Form16::menuGrafico()
                     [this] { chiediESalvaScenario(); });
     menu->addAction(traduci("Condivisione", "Storico…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), this,
                     [this] { dialogoStorico()->exec(); });
+    menu->addAction(traduci("Condivisione", "d da Pd e Pfa…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), this,
+                    [this] { dialogoIndice()->exec(); });
     menu->addSeparator();
-    QAction *confronto = menu->addAction(traduci("Condivisione", "Confronta"), QKeySequence(Qt::Key_F6), this,
-                                         [this] { confronta(); });
+    QAction *confronto =
+        menu->addAction(traduci("Condivisione", "Confronta"), QKeySequence(Qt::Key_F6), this, [this] { confronta(); });
     confronto->setEnabled(ultima_ && ultima_->soluzione.valida);
-    QAction *togli =
-        menu->addAction(traduci("Condivisione", "Togli confronto"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
-                        this, [this] { togliConfronti(); });
+    QAction *togli = menu->addAction(traduci("Condivisione", "Togli confronto"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+                                     this, [this] { togliConfronti(); });
     togli->setEnabled(!confronti_.empty());
     if (sessione_) {
         QAction *ricorda = menu->addAction(traduci("Condivisione", "Ricorda i dati all'avvio"));

@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "messaggi.h"
 #include "risolutore.h"
+#include "rivelazione.h"
 #include "serie.h"
 #include "spiegazioni.h"
 #include "stimatori.h"
@@ -125,8 +126,39 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     legenda_->setTextFormat(Qt::RichText);
     legenda_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     legenda_->hide();
+    // The ROC chart as an instrument: its readout, a click writes d.
+    alSuggerimentoImmagine(controlli::curveROC, [](QPointF punto) { return letturaRoc(punto); });
+    alClicImmagine(controlli::curveROC,
+                   [this](QPointF punto) { scriviIndice(roc::pfaDaX(punto.x()), roc::privDaY(punto.y())); });
+    scorciatoia(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), [this] { dialogoIndice()->exec(); });
+    // Typed by hand, d no longer comes from the chart.
+    connect(widget(controlli::d), &QLineEdit::textEdited, this, [this, uso] { widget(controlli::d)->setToolTip(uso); });
     setAcceptDrops(true);
     riferimento_ = scenario();
+}
+
+bool Form16::scriviIndice(double pfa, double pd)
+{
+    if (sonar::controllaProbabilita(pfa, pd))
+        return false;
+    const double d = sonar::indiceDiRivelazione(pfa, pd);
+    scrivi(controlli::d, indiceScritto(d).toStdString());
+    QLineEdit *casella = widget(controlli::d);
+    const QString uso = casella->toolTip().section(QLatin1Char('\n'), 0, 0);
+    casella->setToolTip(uso + QLatin1Char('\n') + origineDellIndice(d, pfa, pd));
+    annuncia(origineDellIndice(d, pfa, pd).toStdString());
+    return true;
+}
+
+std::unique_ptr<DialogoIndice> Form16::dialogoIndice()
+{
+    auto dialogo = std::make_unique<DialogoIndice>(this);
+    DialogoIndice *d = dialogo.get();
+    connect(d, &QDialog::accepted, this, [this, d] {
+        if (const auto v = d->valori())
+            scriviIndice(v->pfa, v->pd);
+    });
+    return dialogo;
 }
 
 QWidget *Form16::risolvi(controlli::Nome nome) const

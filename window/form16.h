@@ -4,6 +4,7 @@
 #include "controlli.h"
 #include "esportazione.h"
 #include "forma.h"
+#include "indice.h"
 #include "risolutore.h"
 #include "scenario.h"
 #include "segnalazionemodale.h"
@@ -145,6 +146,13 @@ public:
     // One line a kept solution: its number, its R and what differs from the
     // solution shown now ("1) R = 17 km: NL 55, Sfer.cil.").
     std::vector<std::string> legendaConfronti() const;
+
+    // Writes into the d box the detection index of the probabilities (in
+    // percent), to two decimals, and says where it came from in the box's
+    // tooltip. Whether it wrote (not for a pair with no d).
+    bool scriviIndice(double pfa, double pd);
+    // "d da Pd e Pfa…": the dialog, wired to write d on OK.
+    std::unique_ptr<DialogoIndice> dialogoIndice();
 
     // Writes a box's or a choice's text, or a label's caption (a screen
     // reader hears every caption written).

@@ -64,7 +64,10 @@ constexpr const char *descrizioneRoc = QT_TRANSLATE_NOOP(
                 "entrambe in percentuale su scale di probabilità normale, con le rette dell'indice di rivelazione "
                 "d = 0, 1, 4, 9, 16, 25 e 36. Per scegliere d: trovare il punto della P.fa e della P.riv volute e "
                 "leggere la retta d che vi passa, o stimare d fra le due rette vicine; per P.riv 50% e P.fa 10% "
-                "d vale circa 2, come nell'esempio di calcolo.");
+                "d vale circa 2, come nell'esempio di calcolo. Le curve sono quelle di un segnale noto in rumore "
+                "gaussiano, d = (Φ⁻¹(1 − P.fa) − Φ⁻¹(1 − P.riv))²: sul grafico una lettura dà P.fa, P.riv e d del "
+                "punto sotto il puntatore e un clic scrive quel d nella casella d; «d da Pd e Pfa…» (Ctrl+Maiusc+D) "
+                "lo calcola dalle probabilità scritte.");
 
 // A choice lists the rows of the table that gives them meaning, in order
 // and translated; the sea-state and speed choices start on their first row.

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "serie.h"
 
+#include "conversioni.h"
 #include "csv.h"
 #include "errore.h"
+#include "indice.h"
 #include "ingressi.h"
 #include "messaggi.h"
 #include "modello.h"
 #include "risolutore.h"
+#include "rivelazione.h"
 #include "scenario.h"
 #include "traduzione.h"
 
@@ -120,27 +123,40 @@ int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &
     try {
         if (!lettore.prossima(colonne))
             return rifiuta(traduci("Serie", "Il file è vuoto: manca la riga d'intestazione con i nomi delle colonne."));
-        // Where each column a case needs is.
+        // Where each column a case needs is; Pd and Pfa may stand in for d.
+        const std::size_t assente = colonne.size();
         std::array<std::size_t, colonneDeiDati.size()> posizione;
-        posizione.fill(colonne.size());
+        posizione.fill(assente);
+        std::size_t posizionePd = assente, posizionePfa = assente;
         for (std::size_t j = 0; j < colonne.size(); ++j) {
             std::size_t i = 0;
             while (i < colonneDeiDati.size() && colonneDeiDati[i] != colonne[j])
                 ++i;
-            if (i == colonneDeiDati.size())
+            std::size_t *dove = i < colonneDeiDati.size() ? &posizione[i]
+                                : colonne[j] == "Pd"      ? &posizionePd
+                                : colonne[j] == "Pfa"     ? &posizionePfa
+                                                          : nullptr;
+            if (!dove)
                 return rifiuta(traduci("Serie", "Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, "
-                                                "RC e propagazione.")
+                                                "RC e propagazione, con Pd e Pfa al posto di d.")
                                    .arg(QString::fromStdString(colonne[j])));
-            if (posizione[i] != colonne.size())
+            if (*dove != assente)
                 return rifiuta(
                     traduci("Serie", "La colonna «%1» compare due volte.").arg(QString::fromStdString(colonne[j])));
-            posizione[i] = j;
+            *dove = j;
         }
+        const std::size_t colonnaD = 3; // d in colonneDeiDati
+        const bool daProbabilita = posizionePd != assente || posizionePfa != assente;
+        if (daProbabilita && posizione[colonnaD] != assente)
+            return rifiuta(traduci("Serie", "Le colonne d e Pd, Pfa si escludono: d si dà, o si calcola da Pd e Pfa."));
+        if (daProbabilita && (posizionePd == assente || posizionePfa == assente))
+            return rifiuta(traduci("Serie", "Manca la colonna «%1»: d si calcola da Pd e Pfa insieme.")
+                               .arg(posizionePd == assente ? QStringLiteral("Pd") : QStringLiteral("Pfa")));
         // The first missing in the order the columns are documented.
         for (const std::string_view nome : colonneDeiDatiInOrdine) {
             const auto i =
                 std::size_t(std::find(colonneDeiDati.begin(), colonneDeiDati.end(), nome) - colonneDeiDati.begin());
-            if (posizione[i] == colonne.size())
+            if (posizione[i] == assente && !(i == colonnaD && daProbabilita))
                 return rifiuta(traduci("Serie", "Manca la colonna «%1».")
                                    .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size()))));
         }
@@ -156,11 +172,31 @@ int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &
                                    .arg(campi.size())
                                    .arg(colonne.size()));
             for (std::size_t i = 0; i < colonneDeiDati.size(); ++i) {
-                valori[i] = i == 0 ? campi[posizione[i]] : comeInUnaCasella(campi[posizione[i]]);
+                if (posizione[i] != assente)
+                    valori[i] = i == 0 ? campi[posizione[i]] : comeInUnaCasella(campi[posizione[i]]);
                 testi[i] = valori[i];
             }
-            for (std::string &campo : risultati(testi, fuoriDominio))
-                campi.push_back(std::move(campo));
+            // d from Pd and Pfa as the dialog writes it into the box: to two decimals.
+            std::optional<QString> probabilitaNonValide;
+            if (daProbabilita) {
+                const double pd = runtime::testoanumero(comeInUnaCasella(campi[posizionePd]));
+                const double pfa = runtime::testoanumero(comeInUnaCasella(campi[posizionePfa]));
+                if (const auto problema = sonar::controllaProbabilita(pfa, pd))
+                    probabilitaNonValide = messaggioProbabilita(*problema);
+                else
+                    valori[colonnaD] = indiceScritto(sonar::indiceDiRivelazione(pfa, pd)).toStdString();
+                testi[colonnaD] = valori[colonnaD];
+            }
+            if (probabilitaNonValide) {
+                fuoriDominio = true;
+                std::vector<std::string> vuoti(std::size(colonneDeiRisultati));
+                vuoti.back() = probabilitaNonValide->toStdString();
+                for (std::string &campo : vuoti)
+                    campi.push_back(std::move(campo));
+            } else {
+                for (std::string &campo : risultati(testi, fuoriDominio))
+                    campi.push_back(std::move(campo));
+            }
             risultato += runtime::rigaCsv(campi);
         }
         uscita += risultato;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elementi.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QToolTip>
+
 #include <QPainter>
 
 namespace runtime {
@@ -78,6 +82,57 @@ void Riquadro::paintEvent(QPaintEvent *evento)
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(contentsRect().adjusted(1, 1, -2, -2)).translated(0.5, 0.5));
     }
+}
+
+void Riquadro::alSuggerimento(std::function<std::optional<std::string>(QPointF punto)> gestore)
+{
+    suggerimento_ = std::move(gestore);
+    setMouseTracking(bool(suggerimento_));
+}
+
+void Riquadro::alClic(std::function<void(QPointF punto)> gestore)
+{
+    clic_ = std::move(gestore);
+    setCursor(clic_ ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+QPointF Riquadro::puntoDellaFigura(QPointF posizione) const
+{
+    return (posizione - QPointF(contentsRect().topLeft())) / pixelPerPunto_;
+}
+
+void Riquadro::mouseMoveEvent(QMouseEvent *evento)
+{
+    QFrame::mouseMoveEvent(evento);
+    if (!suggerimento_)
+        return;
+    if (const auto testo = suggerimento_(puntoDellaFigura(evento->position()))) {
+        // Wayland places a popup once: the readout is opened afresh at the pointer.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits("QTipLabel") && w->isVisible())
+                    w->hide();
+        QToolTip::showText(evento->globalPosition().toPoint(), QString::fromStdString(*testo), this);
+        letturaAperta_ = true;
+    } else if (letturaAperta_) {
+        QToolTip::hideText();
+        letturaAperta_ = false;
+    }
+}
+
+void Riquadro::mousePressEvent(QMouseEvent *evento)
+{
+    QFrame::mousePressEvent(evento);
+    if (clic_ && evento->button() == Qt::LeftButton)
+        clic_(puntoDellaFigura(evento->position()));
+}
+
+void Riquadro::leaveEvent(QEvent *evento)
+{
+    QFrame::leaveEvent(evento);
+    if (letturaAperta_)
+        QToolTip::hideText();
+    letturaAperta_ = false;
 }
 
 // QScrollArea's own version would scroll to the text cursor; the form

@@ -8,7 +8,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 
+class QMouseEvent;
 class QPainter;
 
 namespace runtime {
@@ -37,11 +40,25 @@ public:
     void imposta(QSize pixel, std::function<void(QPainter &)> disegno);
     // Device-independent pixels per picture pixel.
     void scala(double pixelPerPunto);
+    // While the mouse moves over the picture: the tooltip for the point under
+    // it, in the picture's own pixels, shown at once and following the
+    // pointer; none hides it.
+    void alSuggerimento(std::function<std::optional<std::string>(QPointF punto)> gestore);
+    // A click of the left button on the picture, at a point in its own pixels.
+    void alClic(std::function<void(QPointF punto)> gestore);
+    // A point of the widget in the picture's own pixels.
+    QPointF puntoDellaFigura(QPointF posizione) const;
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
+    void mouseMoveEvent(QMouseEvent *evento) override;
+    void mousePressEvent(QMouseEvent *evento) override;
+    void leaveEvent(QEvent *evento) override;
 
 private:
+    std::function<std::optional<std::string>(QPointF)> suggerimento_;
+    std::function<void(QPointF)> clic_;
+    bool letturaAperta_ = false;
     QSize dimensione_;
     std::function<void(QPainter &)> disegno_;
     double pixelPerPunto_ = 1;

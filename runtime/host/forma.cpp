@@ -303,6 +303,23 @@ void Forma::impostaImmagine(std::string_view nome, QSize pixel, std::function<vo
     riquadro->imposta(pixel, std::move(disegno));
 }
 
+void Forma::alSuggerimentoImmagine(std::string_view nome,
+                                   std::function<std::optional<std::string>(QPointF punto)> gestore)
+{
+    auto *riquadro = dynamic_cast<Riquadro *>(richiedi(nome));
+    if (!riquadro)
+        qFatal("%.*s is not a picture box", int(nome.size()), nome.data());
+    riquadro->alSuggerimento(std::move(gestore));
+}
+
+void Forma::alClicImmagine(std::string_view nome, std::function<void(QPointF punto)> gestore)
+{
+    auto *riquadro = dynamic_cast<Riquadro *>(richiedi(nome));
+    if (!riquadro)
+        qFatal("%.*s is not a picture box", int(nome.size()), nome.data());
+    riquadro->alClic(std::move(gestore));
+}
+
 void Forma::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);

@@ -82,6 +82,11 @@ public:
     // the picture's own pixels (15 twips each), from the box's inner
     // top-left corner, cut off at its edges.
     void impostaImmagine(std::string_view nome, QSize pixel, std::function<void(QPainter &)> disegno);
+    // A picture as an instrument: the tooltip for the point under the mouse
+    // and a click of the left button, each at a point in the picture's own pixels.
+    void alSuggerimentoImmagine(std::string_view nome,
+                                std::function<std::optional<std::string>(QPointF punto)> gestore);
+    void alClicImmagine(std::string_view nome, std::function<void(QPointF punto)> gestore);
 
     // Names and describes the part of the canvas within `twip` for screen
     // readers, as a chart: what it shows now.
