@@ -161,7 +161,7 @@ TEST_F(Scenari, EveryKindOfBadFileIsRefusedWithOneMessageAndTheFormUnchanged)
         {"riga.sonar", sostituisci("\"NL\": \"48\"", "\"NL\": \"4\\n8\""), "«NL» non è un testo"},
         {"ignoto.sonar", sostituisci("\"F1\":", "\"T\": \"10\", \"F1\":"), "«T»"},
         {"binario.sonar", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "danneggiato o incompleto"},
-        {"grande.sonar", QByteArray(10 * 1024 * 1024, 'x'), "troppo grande"},
+        {"grande.sonar", QByteArray(qsizetype{10} * 1024 * 1024, 'x'), "troppo grande"},
     };
 
     Form16DiProva f;

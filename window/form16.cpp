@@ -109,7 +109,7 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
         widget(casella)->setToolTip(uso);
     }
     // Scenario files, from anywhere in the window, and dropped on it.
-    const auto scorciatoia = [this](QKeySequence tasti, auto azione) {
+    const auto scorciatoia = [this](const QKeySequence &tasti, auto azione) {
         auto *s = new QShortcut(tasti, this);
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, azione);

@@ -38,7 +38,7 @@ std::span<const VoceScenario> vociDelloScenario();
 // The one format version this program writes, and the newest it reads.
 inline constexpr int versioneDelloScenario = 1;
 // Larger files are refused unread: a scenario is a few hundred bytes.
-inline constexpr qint64 dimensioneMassimaDelloScenario = 1024 * 1024;
+inline constexpr qint64 dimensioneMassimaDelloScenario = qint64{1024} * 1024;
 // The boxes' own limit on what they hold.
 inline constexpr int lunghezzaMassimaDiUnValore = 32767;
 // The file's extension, without the dot.
