@@ -108,7 +108,7 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
         widget(casella)->setValidator(new VirgolaDecimale(widget(casella)));
         widget(casella)->setToolTip(uso);
     }
-    // Scenario files, from anywhere in the window, and dropped on it.
+    // The window's own shortcuts, from anywhere in it, a text box included.
     const auto scorciatoia = [this](const QKeySequence &tasti, auto azione) {
         auto *s = new QShortcut(tasti, this);
         s->setContext(Qt::WindowShortcut);
