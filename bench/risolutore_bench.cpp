@@ -19,6 +19,20 @@ void Risolvidistanza(benchmark::State &stato)
 }
 BENCHMARK(Risolvidistanza)->Repetitions(9)->ComputeStatistics("min", minimo);
 
+// The solve with each absorption model (0 the program's own formula, 1
+// Thorp, 2 Francois–Garrison, 3 Ainslie–McColm): the models are chosen per
+// solution, and the default path must not pay for them.
+void RisolvidistanzaConModello(benchmark::State &stato)
+{
+    auto dati = esempio();
+    dati.assorbimento = sonar::ModelloAssorbimento(stato.range(0));
+    for (auto _ : stato) {
+        auto s = sonar::risolvidistanza(dati);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(RisolvidistanzaConModello)->DenseRange(0, 3)->Repetitions(9)->ComputeStatistics("min", minimo);
+
 void SoloAttenuazioni(benchmark::State &stato)
 {
     const double alfa = sonar::modellosonar(esempio())->alfa;

@@ -19,6 +19,7 @@ const char *descrizione(Causa causa)
     case Causa::DimensioniSegniOpposti: return "array D*H negative";
     case Causa::DistanzaNonPositiva: return "range not positive";
     case Causa::FuoriIntervallo: return "value beyond the double range";
+    case Causa::AcquaFuoriDominio: return "water outside the absorption model's range";
     }
     return "domain error";
 }

@@ -15,6 +15,7 @@ enum class Causa {
     DimensioniSegniOpposti, // D·H < 0: no logarithm for DI
     DistanzaNonPositiva,    // a range of 0 km or less has no transmission loss
     FuoriIntervallo,        // an input or a result beyond what a double holds
+    AcquaFuoriDominio,      // temperature, salinity, depth or pH outside an absorption model's range
 };
 
 // The quantity whose step failed.

@@ -85,7 +85,13 @@ std::optional<grandezzesonar> modellosonar(const datisonar &dati)
     g.radice = finito(std::sqrt(prodotto), Grandezza::FrequenzaCentrale);
     g.B = finito(dati.F2 - dati.F1, Grandezza::LarghezzaDiBanda);
     g.f = g.radice / 1000;
-    g.alfa = assorbimento(g.f);
+    if (dati.assorbimento == ModelloAssorbimento::Programma) {
+        g.alfa = assorbimento(g.f);
+    } else {
+        if (controllaAcqua(dati.acqua))
+            throw ErroreDominio(Causa::AcquaFuoriDominio, Grandezza::Assorbimento);
+        g.alfa = assorbimentoDelModello(dati.assorbimento, g.f, dati.acqua);
+    }
 
     const double argomento = (dati.d * g.B) / (2 * dati.RC);
     controllaargomentosoglia(argomento, dati.d, g.B, dati.RC);
@@ -104,6 +110,13 @@ double attenuazione(double r, int k, double alfa)
     if (!(r > 0))
         throw ErroreDominio(Causa::DistanzaNonPositiva, Grandezza::Attenuazione);
     return (60 + decibel(k, r)) + alfa * r;
+}
+
+double attenuazionePratica(double r, double alfa, double r0)
+{
+    if (!(r > r0))
+        return attenuazione(r, 20, alfa);
+    return ((60 + decibel(20, r0)) + decibel(10, r / r0)) + alfa * r;
 }
 
 } // namespace sonar

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "assorbimento.h"
 #include "errore.h"
 
 #include <cstddef>
@@ -47,6 +48,10 @@ struct datisonar {
     double d = 0;                           // detection index
     double RC = 0;                          // integrator time constant
     Propagazione legge = propagazioni()[0]; // the spreading law
+    // The absorption model and the water it reads (the program's own
+    // formula reads only the frequency).
+    ModelloAssorbimento assorbimento = ModelloAssorbimento::Programma;
+    Acqua acqua;
 };
 
 // The derived quantities, in the order they are computed.
@@ -79,5 +84,11 @@ std::optional<grandezzesonar> modellosonar(const datisonar &dati);
 // Transmission loss in dB at r km for spreading of k dB per decade: from
 // 60 dB at 1 km, plus absorption. Both laws of the choice are this loss.
 double attenuazione(double r, int k, double alfa);
+
+// Practical spreading: spherical out to r0 km, cylindrical beyond, plus
+// absorption: 20·log10 r up to r0, 20·log10 r0 + 10·log10(r/r0) beyond
+// (r in m, so 60 dB at 1 km). Continuous at r0, and up to r0 exactly the
+// spherical law's loss.
+double attenuazionePratica(double r, double alfa, double r0);
 
 } // namespace sonar

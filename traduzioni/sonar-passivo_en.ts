@@ -537,6 +537,12 @@ Controllare i dati inseriti (numeri con troppe cifre).</source>
         <translation>A value is too large or too small: %1 leaves the range of numbers the program can compute.
 Check the data entered (numbers with too many digits).</translation>
     </message>
+    <message>
+        <source>L&apos;acqua è fuori dai limiti del modello di assorbimento: temperatura fra -2 e 35 °C, salinità fra 0 e 50 ppt, profondità fra 0 e 12000 m, pH fra 6 e 9.
+Correggere i dati dell&apos;acqua.</source>
+        <translation>The water is outside the absorption model&apos;s range: temperature between -2 and 35 °C, salinity between 0 and 50 ppt, depth between 0 and 12000 m, pH between 6 and 9.
+Correct the water&apos;s data.</translation>
+    </message>
 </context>
 <context>
     <name>Scenario</name>

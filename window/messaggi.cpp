@@ -55,6 +55,10 @@ std::string messaggio(const sonar::ErroreDominio &errore)
         return traduciUtf8("Messaggi",
                            "D e H hanno segni opposti: l'area della schiera D·H è negativa e l'indice DI non esiste.\n"
                            "Inserire D e H positivi.");
+    case Causa::AcquaFuoriDominio:
+        return traduciUtf8("Messaggi", "L'acqua è fuori dai limiti del modello di assorbimento: temperatura fra -2 e "
+                                       "35 °C, salinità fra 0 e 50 ppt, profondità fra 0 e 12000 m, pH fra 6 e 9.\n"
+                                       "Correggere i dati dell'acqua.");
     case Causa::DistanzaNonPositiva:
     case Causa::FuoriIntervallo: break;
     }
