@@ -46,27 +46,70 @@ if subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bu
     fine(1)
 import pyatspi  # noqa: E402  (connects to the accessibility bus on import)
 
+# The registry is started on the bus when first asked for: asked now, so that
+# the program does not wait on its start (Qt's bridge calls it as the window
+# is created, and a slow start there delays the window).
+pyatspi.Registry.getDesktop(0).childCount
+
 configurazione = os.path.join(cartella, "config")
 ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LANGUAGE="it",
                 XDG_CONFIG_HOME=configurazione)
 
 
-def xdotool(*argomenti):
-    return subprocess.run(["xdotool"] + list(argomenti), check=True, capture_output=True, text=True).stdout
+inizio = time.monotonic()
+
+
+def passo(testo):
+    print("[%5.1f s] %s" % (time.monotonic() - inizio, testo), flush=True)
+
+
+def xdotool(*argomenti, attesa=30):
+    """Every call bounded: a window that never shows must fail the test, not hang it."""
+    try:
+        return subprocess.run(["xdotool"] + list(argomenti), check=True, capture_output=True, text=True,
+                              timeout=attesa).stdout
+    except subprocess.TimeoutExpired:
+        errori.append("xdotool %s did not return in %d s" % (" ".join(argomenti), attesa))
+        print("FAIL:", errori[-1])
+        fine(1)
+
+
+def attiva(finestra):
+    """The window active (Alt+F4 closes the active one) and with the keyboard
+    focus: asked of the window manager, then set directly, which always takes."""
+    xdotool("windowactivate", finestra)
+    xdotool("windowfocus", "--sync", finestra, attesa=10)
+    time.sleep(0.5)
 
 
 def avvia(*argomenti):
+    passo("start %s" % " ".join(argomenti))
     p = subprocess.Popen([programma] + list(argomenti), env=ambiente)
     processi.append(p)
-    finestra = xdotool("search", "--sync", "--onlyvisible", "--pid", str(p.pid), "--name", "SONAR PASSIVO").split()[0]
-    xdotool("windowactivate", "--sync", finestra)
-    time.sleep(0.5)
-    return p, finestra
+    # Searched again until it shows: a search that meets the window of the
+    # last run being destroyed fails with BadWindow.
+    scadenza = time.monotonic() + 60
+    while True:
+        trovate = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.pid), "--name", "SONAR PASSIVO"],
+                                 capture_output=True, text=True, timeout=10).stdout.split()
+        if trovate:
+            break
+        if time.monotonic() > scadenza:
+            tutte = subprocess.run(["xdotool", "search", "--name", "SONAR"], capture_output=True, text=True).stdout
+            errori.append("the window of %s never showed (the program %s; windows named SONAR: %r)" %
+                          (" ".join([programma] + list(argomenti)),
+                           "is running" if p.poll() is None else "ended with status %s" % p.returncode, tutte))
+            print("FAIL:", errori[-1])
+            fine(1)
+        time.sleep(0.2)
+    attiva(trovate[0])
+    return p, trovate[0]
 
 
 def chiudi(p, finestra):
     """Closes the window as a person does: the window manager asks it to."""
-    xdotool("windowactivate", "--sync", finestra)
+    passo("close")
+    attiva(finestra)
     xdotool("key", "alt+F4")
     try:
         p.wait(20)
