@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's work kept and reused: scenario files, the session restored at
 // start, and the batch command line computing as the window does.
+#include "assorbimento.h"
 #include "controlli.h"
 #include "csv.h"
 #include "form16_di_prova.h"
@@ -592,6 +593,30 @@ TEST(Serie, PdAndPfaStandInForDAsTheDialogWritesIt)
         EXPECT_EQ(u.esito, 2) << intestazione;
         EXPECT_FALSE(u.errori.empty());
     }
+}
+
+TEST(Serie, TheAbsorptionModelAndItsWaterAreColumnsOfTheirOwn)
+{
+    const auto u = calcola("F1,F2,SL,NL,DI,d,RC,propagazione,assorbimento,T,S,z,pH\n"
+                           "8000,15000,112,48,24.5,2,1,Sferica,,,,,\n"
+                           "8000,15000,112,48,24.5,2,1,Sferica,thorp,,,,\n"
+                           "8000,15000,112,48,24.5,2,1,Sferica,francois-garrison,8,35,50,8\n"
+                           "8000,15000,112,48,24.5,2,1,Sferica,ainslie-mccolm,\"2,5\",,4000,\n"
+                           "8000,15000,112,48,24.5,2,1,Sferica,francois-garrison,,,,10\n"
+                           "8000,15000,112,48,24.5,2,1,Sferica,nessuno,,,,\n");
+    ASSERT_EQ(u.righe.size(), 7u);
+    EXPECT_EQ(u.esito, 1);
+    const double f = 10.954451150103322;
+    // Empty is the program's own formula: the worked example to the bit.
+    EXPECT_EQ(u.righe[1][13], "17");
+    EXPECT_EQ(u.righe[1][17], "1.269614312012847");
+    EXPECT_EQ(u.righe[2][17], runtime::testoEsatto(sonar::assorbimentoThorp(f)));
+    EXPECT_EQ(u.righe[3][17], runtime::testoEsatto(sonar::assorbimentoFrancoisGarrison(f, {8, 35, 50, 8})));
+    // Empty water values are the defaults; a comma is the point.
+    EXPECT_EQ(u.righe[4][17], runtime::testoEsatto(sonar::assorbimentoAinslieMcColm(f, {2.5, 35, 4000, 8})));
+    EXPECT_NE(u.righe[5][21].find("fuori dai limiti del modello"), std::string::npos) << u.righe[5][21];
+    EXPECT_EQ(u.righe[5][13], "");
+    EXPECT_NE(u.righe[6][21].find("sconosciuto «nessuno»"), std::string::npos) << u.righe[6][21];
 }
 
 TEST(Serie, AScenarioFileIsOneCase)

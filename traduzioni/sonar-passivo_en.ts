@@ -646,16 +646,20 @@ Replace them with those of %1?</translation>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <source>Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, RC e propagazione, con Pd e Pfa al posto di d.</source>
-        <translation>Unknown column &apos;%1&apos;: the columns are F1, F2, SL, NL, DI, d, RC and propagazione, with Pd and Pfa in place of d.</translation>
-    </message>
-    <message>
         <source>Le colonne d e Pd, Pfa si escludono: d si dà, o si calcola da Pd e Pfa.</source>
         <translation>The columns d and Pd, Pfa exclude each other: d is given, or computed from Pd and Pfa.</translation>
     </message>
     <message>
         <source>Manca la colonna «%1»: d si calcola da Pd e Pfa insieme.</source>
         <translation>The column &apos;%1&apos; is missing: d is computed from Pd and Pfa together.</translation>
+    </message>
+    <message>
+        <source>Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, RC e propagazione, con Pd e Pfa al posto di d, e assorbimento, T, S, z e pH se servono.</source>
+        <translation>Unknown column &apos;%1&apos;: the columns are F1, F2, SL, NL, DI, d, RC and propagazione, with Pd and Pfa in place of d, and assorbimento, T, S, z and pH when needed.</translation>
+    </message>
+    <message>
+        <source>Modello di assorbimento sconosciuto «%1»: programma, thorp, francois-garrison o ainslie-mccolm.</source>
+        <translation>Unknown absorption model &apos;%1&apos;: programma, thorp, francois-garrison or ainslie-mccolm.</translation>
     </message>
 </context>
 <context>
