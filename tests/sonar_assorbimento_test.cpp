@@ -8,15 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 using sonar::Acqua;
 using sonar::ModelloAssorbimento;
 
 namespace {
 
-bool stessiBit(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool stessiBit(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // Each model at the points its reference values are given for (dB/km).
 // Thorp (1967) at 10 kHz: 1.0514 dB/kyd, 1.1498 dB/km. Francois and Garrison
