@@ -16,7 +16,7 @@ import tempfile
 import threading
 import time
 
-from processi import avvia_xvfb, termina
+from processi import avvia_bus_accessibilita, avvia_xvfb, cerca, termina
 
 programma = sys.argv[1]
 
@@ -28,10 +28,7 @@ if not display:
     sys.exit(1)
 os.environ["DISPLAY"] = display
 
-# The accessibility bus is ready once its launcher owns its name on the
-# session bus: wait for that name rather than for a while.
-processi.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]))
-if subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bus"]).returncode != 0:
+if not avvia_bus_accessibilita(processi):
     print("the accessibility bus never started")
     termina(processi)
     sys.exit(1)
@@ -53,21 +50,6 @@ def fine(codice):
     termina(processi)
     shutil.rmtree(configurazione, ignore_errors=True)
     sys.exit(codice)
-
-
-def cerca(nodo, condizione, profondita=0):
-    if nodo is None or profondita > 12:
-        return None
-    try:
-        if condizione(nodo):
-            return nodo
-        for i in range(nodo.childCount):
-            trovato = cerca(nodo.getChildAtIndex(i), condizione, profondita + 1)
-            if trovato is not None:
-                return trovato
-    except Exception:  # an object gone while we walked
-        return None
-    return None
 
 
 def applicazione():

@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from processi import avvia_xvfb, termina
+from processi import avvia_bus_accessibilita, avvia_xvfb, termina
 
 programma = sys.argv[1]
 if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
@@ -58,8 +58,7 @@ if not display:
 os.environ["DISPLAY"] = display
 processi.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
-processi.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]))
-if subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bus"]).returncode != 0:
+if not avvia_bus_accessibilita(processi):
     print("the accessibility bus never started")
     fine(1)
 # A screen reader is on: applications expose their accessibility tree.

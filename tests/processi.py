@@ -34,3 +34,49 @@ def termina(processi):
         except subprocess.TimeoutExpired:
             processo.kill()
             processo.wait()
+
+
+def avvia_bus_accessibilita(processi, ambiente=None):
+    """Starts the accessibility bus on the session bus, adds its launcher to
+    `processi`, and returns whether it came up: the launcher owns its name once
+    it is ready, so the name is waited for, not a while."""
+    processi.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=ambiente))
+    return subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bus"]).returncode == 0
+
+
+def cerca(nodo, condizione, profondita=0):
+    """The first node of an AT-SPI tree, depth first, for which `condizione`
+    holds; None if there is none (or the tree changed under the walk)."""
+    if nodo is None or profondita > 12:
+        return None
+    try:
+        if condizione(nodo):
+            return nodo
+        for i in range(nodo.childCount):
+            trovato = cerca(nodo.getChildAtIndex(i), condizione, profondita + 1)
+            if trovato is not None:
+                return trovato
+    except Exception:  # an object gone while we walked
+        return None
+    return None
+
+
+def applicazione_del_processo(pid, attesa=30):
+    """The AT-SPI application of process `pid`, as soon as it is on the bus;
+    None after `attesa` seconds. Needs the accessibility bus (pyatspi
+    connects to it on import)."""
+    import time
+
+    import pyatspi
+    scadenza = time.monotonic() + attesa
+    while time.monotonic() < scadenza:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            figlio = desktop.getChildAtIndex(i)
+            try:
+                if figlio is not None and figlio.get_process_id() == pid:
+                    return figlio
+            except Exception:  # an application gone meanwhile
+                pass
+        time.sleep(0.1)
+    return None

@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from processi import avvia_xvfb, termina
+from processi import applicazione_del_processo, avvia_bus_accessibilita, avvia_xvfb, cerca, termina
 
 programma = sys.argv[1]
 cartella = tempfile.mkdtemp(prefix="sessione-")
@@ -40,8 +40,7 @@ if not display:
     fine(1)
 os.environ["DISPLAY"] = display
 processi.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-processi.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]))
-if subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bus"]).returncode != 0:
+if not avvia_bus_accessibilita(processi):
     print("the accessibility bus never started")
     fine(1)
 import pyatspi  # noqa: E402  (connects to the accessibility bus on import)
@@ -120,40 +119,18 @@ def chiudi(p, finestra):
     processi.remove(p)
 
 
-def cerca(nodo, condizione, profondita=0):
-    if nodo is None or profondita > 12:
-        return None
-    try:
-        if condizione(nodo):
-            return nodo
-        for i in range(nodo.childCount):
-            trovato = cerca(nodo.getChildAtIndex(i), condizione, profondita + 1)
-            if trovato is not None:
-                return trovato
-    except Exception:  # an object gone while we walked
-        return None
-    return None
-
-
 def caselle(pid, nomi):
     """The texts of the boxes named `nomi`, read through AT-SPI."""
+    app = applicazione_del_processo(pid)
     for _ in range(300):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is None or app.get_process_id() != pid:
-                    continue
-            except Exception:
-                continue
-            testi = {}
-            for nome in nomi:
-                casella = cerca(app, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == nome)
-                if casella is not None:
-                    testo = casella.queryText()
-                    testi[nome] = testo.getText(0, testo.characterCount)
-            if len(testi) == len(nomi):
-                return testi
+        testi = {}
+        for nome in nomi:
+            casella = cerca(app, lambda n, nome=nome: n.getRole() == pyatspi.ROLE_TEXT and n.name == nome)
+            if casella is not None:
+                testo = casella.queryText()
+                testi[nome] = testo.getText(0, testo.characterCount)
+        if len(testi) == len(nomi):
+            return testi
         time.sleep(0.1)
     return None
 

@@ -30,7 +30,7 @@ import sys
 import tempfile
 import time
 
-from processi import avvia_xvfb, termina
+from processi import applicazione_del_processo, avvia_bus_accessibilita, avvia_xvfb, cerca, termina
 
 programma = sys.argv[1]
 if not shutil.which("weston") or not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
@@ -56,8 +56,7 @@ if not display:
 x11 = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=cartella)
 
 # The accessibility bus, for reading R as a screen reader would.
-processi.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=x11))
-if subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bus"]).returncode != 0:
+if not avvia_bus_accessibilita(processi, x11):
     print("the accessibility bus never started")
     fine(1)
 import pyatspi  # noqa: E402  (connects to the accessibility bus on import)
@@ -165,35 +164,6 @@ elif not (-5 <= dove[0] - 101 <= 40 and 0 <= dove[1] - 462 <= 40):
 menu_al_puntatore(300, 260, "Wayland:")
 
 
-def applicazione(pid):
-    for _ in range(300):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            figlio = desktop.getChildAtIndex(i)
-            try:
-                if figlio is not None and figlio.get_process_id() == pid:
-                    return figlio
-            except Exception:
-                pass
-        time.sleep(0.1)
-    return None
-
-
-def cerca(nodo, condizione, profondita=0):
-    if nodo is None or profondita > 12:
-        return None
-    try:
-        if condizione(nodo):
-            return nodo
-        for i in range(nodo.childCount):
-            trovato = cerca(nodo.getChildAtIndex(i), condizione, profondita + 1)
-            if trovato is not None:
-                return trovato
-    except Exception:  # an object gone while we walked
-        return None
-    return None
-
-
 # The worked example from the keyboard, as in the X11 test: F1 has the focus
 # once clicked; F2, SL, NL, DI and d in tab order; "Sferica" two stops on; RC
 # nine after that; back ten stops to "Calcolo".
@@ -213,7 +183,7 @@ for _ in range(10):
     xdotool("key", "shift+Tab")
 xdotool("key", "space")
 time.sleep(1)
-radice = applicazione(nativo.pid)
+radice = applicazione_del_processo(nativo.pid)
 r = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and
           (n.description or "").startswith("Distanza di scoperta R (Km)")) if radice else None
 letto = r.name if r is not None else None

@@ -113,11 +113,7 @@ void Form16::chiediESalvaGrafico()
 
 void Form16::salvaConNome(QString percorso, Formato formatoScelto)
 {
-    // "punto." and "punto" both mean a name without an extension.
-    while (percorso.endsWith(QLatin1Char('.')))
-        percorso.chop(1);
-    if (const QFileInfo info(percorso); info.suffix().isEmpty() && !info.fileName().isEmpty())
-        percorso += QLatin1Char('.') + estensioneDelFormato(formatoScelto);
+    percorso = conEstensione(percorso, estensioneDelFormato(formatoScelto));
     if (QFileInfo(percorso).isFile() &&
         !segnalazione_->conferma(this, traduci("Condivisione", "Il file %1 esiste già.\nSostituirlo con il grafico?")
                                            .arg(nomeMostrato(percorso))
@@ -185,12 +181,12 @@ void Form16::disegnaGraficoVettoriale(QPainter &p) const
     p.setFont(font);
     const double interlinea = QFontMetricsF(fom->font()).lineSpacing() / pixelPerTwip();
     const QRect legenda = areaDellaLegenda();
-    const QStringList righe = righeDellaLegenda();
+    const QStringList righe = righeDellaLegenda(legendaConfronti());
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const double alto = legenda.top() + double(i) * interlinea;
         const runtime::Colore c = confronti_[std::size_t(i)].colore;
         p.fillRect(QRectF(legenda.left(), alto + interlinea * 0.2, interlinea * 0.6, interlinea * 0.6),
-                   QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+                   runtime::coloreQt(c, palette()));
         p.setPen(fom->palette().color(QPalette::WindowText));
         p.drawText(QRectF(legenda.left() + interlinea, alto, legenda.width() - interlinea, interlinea),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, righe[i]);

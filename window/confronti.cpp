@@ -7,10 +7,9 @@
 #include "aree.h"
 #include "csv.h"
 #include "grafico.h"
+#include "raster.h"
 #include "traduzione.h"
 
-#include <QColor>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -19,11 +18,6 @@
 namespace finestra {
 
 namespace {
-
-QString nomeHtml(runtime::Colore colore)
-{
-    return QColor(int(colore & 0xFF), int((colore >> 8) & 0xFF), int((colore >> 16) & 0xFF)).name();
-}
 
 // Below the figure of merit's legend, as wide as the chart leaves it.
 constexpr int distanzaDallaLegenda = 120; // twips
@@ -116,15 +110,17 @@ void Form16::aggiornaLegenda()
         return;
     }
     collocaLegenda();
-    const QStringList righe = righeDellaLegenda();
+    const std::vector<std::string> intere = legendaConfronti();
+    const QStringList righe = righeDellaLegenda(intere);
     QStringList html;
     for (qsizetype i = 0; i < righe.size(); ++i)
         html << QStringLiteral("<span style=\"color:%1\">&#9632;</span> %2")
-                    .arg(nomeHtml(confronti_[std::size_t(i)].colore), righe[i].toHtmlEscaped());
+                    .arg(runtime::coloreQt(confronti_[std::size_t(i)].colore, palette()).name(),
+                         righe[i].toHtmlEscaped());
     legenda_->setText(html.join(QStringLiteral("<br>")));
     // Whole, for a screen reader and the tooltip: a line may be cut short on the chart.
     QStringList tutte;
-    for (const std::string &r : legendaConfronti())
+    for (const std::string &r : intere)
         tutte << QString::fromStdString(r);
     legenda_->setAccessibleName(traduci("Confronti", "Soluzioni a confronto"));
     legenda_->setAccessibleDescription(tutte.join(QLatin1Char('\n')));
@@ -132,7 +128,7 @@ void Form16::aggiornaLegenda()
     legenda_->show();
 }
 
-QStringList Form16::righeDellaLegenda() const
+QStringList Form16::righeDellaLegenda(const std::vector<std::string> &intere) const
 {
     // One line each, cut with "…" where the chart ends: below the legend
     // stand the ROC chart's frame and, right of the chart, the submarine.
@@ -140,7 +136,7 @@ QStringList Form16::righeDellaLegenda() const
     const int larghezza =
         int(areaDellaLegenda().width() * pixelPerTwip()) - metrica.horizontalAdvance(QStringLiteral("\u25A0 "));
     QStringList righe;
-    for (const std::string &r : legendaConfronti())
+    for (const std::string &r : intere)
         righe << metrica.elidedText(QString::fromStdString(r), Qt::ElideRight, larghezza);
     return righe;
 }
@@ -162,16 +158,6 @@ void Form16::collocaLegenda()
     // As tall as its lines: the ROC chart's frame stands below.
     const int alto = QFontMetrics(legenda_->font()).lineSpacing() * int(confronti_.size()) + 2;
     legenda_->setGeometry(QRectF(twip.left() * s, twip.top() * s, twip.width() * s, alto).toRect());
-}
-
-bool Form16::event(QEvent *evento)
-{
-    const bool esito = runtime::Forma::event(evento);
-    // The legend follows the chart's captions to a new scale.
-    if (!confronti_.empty() && (evento->type() == QEvent::ScreenChangeInternal || evento->type() == QEvent::Show ||
-                                evento->type() == QEvent::Resize))
-        collocaLegenda();
-    return esito;
 }
 
 } // namespace finestra

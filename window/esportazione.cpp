@@ -90,6 +90,15 @@ Formato formatoDelFiltro(const QString &filtro)
     return Formato::PNG;
 }
 
+QString conEstensione(QString percorso, const QString &estensione)
+{
+    while (percorso.endsWith(QLatin1Char('.')))
+        percorso.chop(1);
+    if (const QFileInfo info(percorso); info.suffix().isEmpty() && !info.fileName().isEmpty())
+        percorso += QLatin1Char('.') + estensione;
+    return percorso;
+}
+
 QString nomeMostrato(const QString &percorso)
 {
     return QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath());

@@ -23,6 +23,10 @@ QString filtriDiSalvataggio();
 // The format of one of those filters.
 Formato formatoDelFiltro(const QString &filtro);
 
+// A name as a save dialog gave it, with `estensione` (no dot) added when it
+// has none: "punto." and "punto" both mean a name without an extension.
+QString conEstensione(QString percorso, const QString &estensione);
+
 // A file's full path as messages show it, in the platform's separators.
 QString nomeMostrato(const QString &percorso);
 

@@ -126,6 +126,8 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     legenda_->setTextFormat(Qt::RichText);
     legenda_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     legenda_->hide();
+    // It follows the chart's captions to a new scale, placed and cut again.
+    dopoRidisposizione([this] { aggiornaLegenda(); });
     // The ROC chart as an instrument: its readout, a click writes d.
     alSuggerimentoImmagine(controlli::curveROC, [](QPointF punto) { return letturaRoc(punto); });
     alClicImmagine(controlli::curveROC,

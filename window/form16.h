@@ -161,7 +161,6 @@ public:
     void scrivi(controlli::Etichetta etichetta, std::string_view testo);
 
 protected:
-    bool event(QEvent *evento) override;
     // A scenario dropped on a text box opens, as on the rest of the window.
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
@@ -181,8 +180,9 @@ private:
     void ridisegna();
     void aggiornaLegenda();
     void collocaLegenda();
-    // The legend's lines as the chart shows them, each cut to its width.
-    QStringList righeDellaLegenda() const;
+    // The legend's lines (legendaConfronti) as the chart shows them, each
+    // cut to its width.
+    QStringList righeDellaLegenda(const std::vector<std::string> &intere) const;
     // Where the legend of the kept solutions stands, in twips.
     QRect areaDellaLegenda() const;
     // Replaces the inputs with `nuovi` from `origine` (named in the

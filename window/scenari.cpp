@@ -94,10 +94,7 @@ bool Form16::modificato() const { return scenario() != riferimento_; }
 
 bool Form16::salvaScenario(QString percorso)
 {
-    while (percorso.endsWith(QLatin1Char('.')))
-        percorso.chop(1);
-    if (const QFileInfo info(percorso); info.suffix().isEmpty() && !info.fileName().isEmpty())
-        percorso += QLatin1Char('.') + QLatin1String(estensioneDelloScenario);
+    percorso = conEstensione(percorso, QLatin1String(estensioneDelloScenario));
     if (QFileInfo(percorso).isFile() &&
         !segnalazione_->conferma(this, traduci("Scenario", "Il file %1 esiste già.\nSostituirlo con lo scenario?")
                                            .arg(nomeMostrato(percorso))
@@ -245,10 +242,7 @@ void Form16::cancellaStorico()
 
 bool Form16::esportaStorico(QString percorso)
 {
-    while (percorso.endsWith(QLatin1Char('.')))
-        percorso.chop(1);
-    if (const QFileInfo info(percorso); info.suffix().isEmpty() && !info.fileName().isEmpty())
-        percorso += QStringLiteral(".csv");
+    percorso = conEstensione(percorso, QStringLiteral("csv"));
     if (QFileInfo(percorso).isFile() &&
         !segnalazione_->conferma(this, traduci("Storico", "Il file %1 esiste già.\nSostituirlo con lo storico?")
                                            .arg(nomeMostrato(percorso))

@@ -173,7 +173,8 @@ int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &
                     traduci("Serie", "La colonna «%1» compare due volte.").arg(QString::fromStdString(colonne[j])));
             *dove = j;
         }
-        const std::size_t colonnaD = 3; // d in colonneDeiDati
+        constexpr auto colonnaD =
+            std::size_t(std::find(colonneDeiDati.begin(), colonneDeiDati.end(), "d") - colonneDeiDati.begin());
         const bool daProbabilita = posizionePd != assente || posizionePfa != assente;
         if (daProbabilita && posizione[colonnaD] != assente)
             return rifiuta(traduci("Serie", "Le colonne d e Pd, Pfa si escludono: d si dà, o si calcola da Pd e Pfa."));

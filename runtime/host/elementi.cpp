@@ -84,6 +84,37 @@ void Riquadro::paintEvent(QPaintEvent *evento)
     }
 }
 
+bool suWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+void Lettura::mostra(QPoint schermo, const QString &testo, QWidget *widget)
+{
+    if (suWayland())
+        chiudiTutti();
+    QToolTip::showText(schermo, testo, widget);
+    aperta_ = true;
+}
+
+void Lettura::chiudi()
+{
+    if (aperta_)
+        QToolTip::hideText();
+    aperta_ = false;
+}
+
+void Lettura::chiudiSubito()
+{
+    if (aperta_ && suWayland())
+        chiudiTutti();
+    chiudi();
+}
+
+void Lettura::chiudiTutti()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            w->hide();
+}
+
 void Riquadro::alSuggerimento(std::function<std::optional<std::string>(QPointF punto)> gestore)
 {
     suggerimento_ = std::move(gestore);
@@ -106,18 +137,10 @@ void Riquadro::mouseMoveEvent(QMouseEvent *evento)
     QFrame::mouseMoveEvent(evento);
     if (!suggerimento_)
         return;
-    if (const auto testo = suggerimento_(puntoDellaFigura(evento->position()))) {
-        // Wayland places a popup once: the readout is opened afresh at the pointer.
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->inherits("QTipLabel") && w->isVisible())
-                    w->hide();
-        QToolTip::showText(evento->globalPosition().toPoint(), QString::fromStdString(*testo), this);
-        letturaAperta_ = true;
-    } else if (letturaAperta_) {
-        QToolTip::hideText();
-        letturaAperta_ = false;
-    }
+    if (const auto testo = suggerimento_(puntoDellaFigura(evento->position())))
+        lettura_.mostra(evento->globalPosition().toPoint(), QString::fromStdString(*testo), this);
+    else
+        lettura_.chiudi();
 }
 
 void Riquadro::mousePressEvent(QMouseEvent *evento)
@@ -130,9 +153,7 @@ void Riquadro::mousePressEvent(QMouseEvent *evento)
 void Riquadro::leaveEvent(QEvent *evento)
 {
     QFrame::leaveEvent(evento);
-    if (letturaAperta_)
-        QToolTip::hideText();
-    letturaAperta_ = false;
+    lettura_.chiudi();
 }
 
 // QScrollArea's own version would scroll to the text cursor; the form

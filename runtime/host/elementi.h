@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QFrame>
 #include <QPixmap>
+#include <QPoint>
 #include <QScrollArea>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +17,27 @@ class QMouseEvent;
 class QPainter;
 
 namespace runtime {
+
+// Whether Qt runs natively on Wayland.
+bool suWayland();
+
+// A readout: a tooltip that follows the pointer over a widget, opened afresh
+// at the pointer on Wayland (a popup there keeps the place it first opened
+// at while its text changes), and closed only by its owner, never a
+// control's own tooltip under the pointer.
+class Lettura {
+public:
+    void mostra(QPoint schermo, const QString &testo, QWidget *widget);
+    // Hides it, if it is open, after Qt's usual delay.
+    void chiudi();
+    // The same, at once on Wayland: the next tooltip would open in its place.
+    void chiudiSubito();
+    // Every tooltip showing now, at once.
+    static void chiudiTutti();
+
+private:
+    bool aperta_ = false;
+};
 
 // A frame: a plain rectangle outlined inside its bounds, 3 pixels
 // wide, transparent inside and outside the line, deaf to the mouse.
@@ -58,7 +81,7 @@ protected:
 private:
     std::function<std::optional<std::string>(QPointF)> suggerimento_;
     std::function<void(QPointF)> clic_;
-    bool letturaAperta_ = false;
+    Lettura lettura_;
     QSize dimensione_;
     std::function<void(QPainter &)> disegno_;
     double pixelPerPunto_ = 1;

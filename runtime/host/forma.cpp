@@ -105,7 +105,7 @@ Forma::Forma(const DescrizioneForma &descrizione, QWidget *genitore)
     ridisponi();
     // Wayland opens a popup where it is first placed: every tooltip is a new
     // one (see eventFilter).
-    if (Superficie::suWayland())
+    if (suWayland())
         qApp->installEventFilter(this);
 }
 
@@ -241,6 +241,18 @@ void Forma::ridisponi()
     if (!isMaximized() && !isFullScreen())
         resize(inPixel(QRect(0, 0, descrizione_.larghezza, descrizione_.altezza)).size());
     superficie_->update(); // the canvas follows the new scale at the next paint
+    if (ridisposta_)
+        ridisposta_();
+}
+
+void Forma::dopoRidisposizione(std::function<void()> gestore) { ridisposta_ = std::move(gestore); }
+
+Riquadro *Forma::riquadro(std::string_view nome) const
+{
+    auto *r = dynamic_cast<Riquadro *>(richiedi(nome));
+    if (!r)
+        qFatal("%.*s is not a picture box", int(nome.size()), nome.data());
+    return r;
 }
 
 const Forma::Voce *Forma::trova(std::string_view nome, int indice) const
@@ -297,27 +309,18 @@ void Forma::alMenu(std::function<void(double x, double y, bool daTastiera)> gest
 
 void Forma::impostaImmagine(std::string_view nome, QSize pixel, std::function<void(QPainter &)> disegno)
 {
-    auto *riquadro = dynamic_cast<Riquadro *>(richiedi(nome));
-    if (!riquadro)
-        qFatal("%.*s is not a picture box", int(nome.size()), nome.data());
-    riquadro->imposta(pixel, std::move(disegno));
+    riquadro(nome)->imposta(pixel, std::move(disegno));
 }
 
 void Forma::alSuggerimentoImmagine(std::string_view nome,
                                    std::function<std::optional<std::string>(QPointF punto)> gestore)
 {
-    auto *riquadro = dynamic_cast<Riquadro *>(richiedi(nome));
-    if (!riquadro)
-        qFatal("%.*s is not a picture box", int(nome.size()), nome.data());
-    riquadro->alSuggerimento(std::move(gestore));
+    riquadro(nome)->alSuggerimento(std::move(gestore));
 }
 
 void Forma::alClicImmagine(std::string_view nome, std::function<void(QPointF punto)> gestore)
 {
-    auto *riquadro = dynamic_cast<Riquadro *>(richiedi(nome));
-    if (!riquadro)
-        qFatal("%.*s is not a picture box", int(nome.size()), nome.data());
-    riquadro->alClic(std::move(gestore));
+    riquadro(nome)->alClic(std::move(gestore));
 }
 
 void Forma::showEvent(QShowEvent *evento)

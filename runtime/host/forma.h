@@ -23,6 +23,8 @@ class QScrollArea;
 
 namespace runtime {
 
+class Riquadro;
+
 // A form built from its description: every control is a widget whose
 // objectName is its name, placed in twips through the screen's logical DPI
 // on the form's client area. That surface is a canvas in twips (the Tela)
@@ -101,6 +103,9 @@ public:
     QWidget *superficie() const;
     // Applies every control's place, size and font again at the current DPI.
     void ridisponi();
+    // Called at the end of every ridisponi(): for what the form's owner
+    // places itself, outside the table of controls.
+    void dopoRidisposizione(std::function<void()> gestore);
 
     // The accessibility factory of the form's drawing area (see
     // installaAccessibilita).
@@ -130,6 +135,8 @@ private:
     void tracciaCambiamento();
     const Voce *trova(std::string_view nome, int indice) const;
     QWidget *richiedi(std::string_view nome, int indice = -1) const;
+    // The picture box of that name; a control of another kind stops the program.
+    Riquadro *riquadro(std::string_view nome) const;
 
     DescrizioneForma descrizione_;
     // On a dark desktop the form has the light face it was designed on.
@@ -144,6 +151,7 @@ private:
     std::function<void()> paint_;
     std::function<std::optional<std::string>(double, double)> suggerimento_;
     std::function<void(double, double, bool)> menu_;
+    std::function<void()> ridisposta_;
     // The pointer's true screen position less Qt's mapping of it, as last
     // seen: zero but where the window system misreports the window's place.
     QPoint scartoDelloSchermo_;

@@ -3,6 +3,7 @@
 // Shared by the files of the form: the text helpers and the form's client
 // area. Not part of the form's interface.
 
+#include "elementi.h"
 #include "forma.h"
 
 #include <QApplication>
@@ -25,15 +26,6 @@ inline std::string utf8(const QString &testo) { return testo.toStdString(); }
 // scroll area around it shows scroll bars.
 class Forma::Superficie : public QWidget {
 public:
-    static bool suWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-    // Closes the tooltip now, not after Qt's delay; the next one is a new popup.
-    static void chiudiSuggerimento()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->inherits("QTipLabel") && w->isVisible())
-                w->hide();
-    }
-
     explicit Superficie(Forma &forma)
         : forma_(forma)
     {
@@ -50,27 +42,15 @@ protected:
         if (!forma_.suggerimento_)
             return;
         const QPointF twip = evento->position() / forma_.pixelPerTwip();
-        if (const auto testo = forma_.suggerimento_(twip.x(), twip.y())) {
-            // Wayland places a popup once, when it opens: a tooltip shown
-            // elsewhere would keep its place while its text followed the
-            // pointer. It is closed, so that it opens again at the pointer.
-            if (suWayland())
-                chiudiSuggerimento();
-            QToolTip::showText(evento->globalPosition().toPoint(), QString::fromStdString(*testo), this);
-            letturaAperta_ = true;
-        } else {
-            chiudiLettura();
-        }
+        if (const auto testo = forma_.suggerimento_(twip.x(), twip.y()))
+            lettura_.mostra(evento->globalPosition().toPoint(), QString::fromStdString(*testo), this);
+        else
+            lettura_.chiudi();
     }
 
     // Leaving the canvas closes the readout at once on Wayland: Qt hides a
     // tooltip a moment later, and the next one (R's) would open in its place.
-    void leaveEvent(QEvent *) override
-    {
-        if (letturaAperta_ && suWayland())
-            chiudiSuggerimento();
-        chiudiLettura();
-    }
+    void leaveEvent(QEvent *) override { lettura_.chiudiSubito(); }
 
     // The menu key and Shift+F10 ask the focused control for its context
     // menu, as the mouse's right button does; one that has none passes the
@@ -106,17 +86,6 @@ protected:
     }
 
 private:
-    // Hides the readout, and only the readout: the pointer resting on a label
-    // (R, a caption) moves over the canvas beneath it, and some servers
-    // (XWayland) repeat the pointer's position while it rests; hiding every
-    // tooltip then would close the label's own before it could be read.
-    void chiudiLettura()
-    {
-        if (letturaAperta_)
-            QToolTip::hideText();
-        letturaAperta_ = false;
-    }
-
     // Where the server puts the pointer against where Qt places the window:
     // under XWayland the two differ (Qt's idea of the window's position
     // misses the frame by some 30 px), and a popup opened at a position Qt
@@ -127,7 +96,10 @@ private:
     }
 
     Forma &forma_;
-    bool letturaAperta_ = false;
+    // Closed only as the readout: the pointer resting on a label (R, a
+    // caption) moves over the canvas beneath it, and hiding every tooltip
+    // then would close the label's own before it could be read.
+    Lettura lettura_;
 };
 
 } // namespace runtime

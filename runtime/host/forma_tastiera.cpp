@@ -25,7 +25,7 @@ bool Forma::eventFilter(QObject *oggetto, QEvent *evento)
     // move to it.
     if (evento->type() == QEvent::ToolTip)
         if (const auto *w = qobject_cast<QWidget *>(oggetto); w && !w->toolTip().isEmpty())
-            Superficie::chiudiSuggerimento();
+            Lettura::chiudiTutti();
     if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(oggetto, evento);
     const auto gestore = tastiera_.find(oggetto);
