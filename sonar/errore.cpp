@@ -20,6 +20,7 @@ const char *descrizione(Causa causa)
     case Causa::DistanzaNonPositiva: return "range not positive";
     case Causa::FuoriIntervallo: return "value beyond the double range";
     case Causa::AcquaFuoriDominio: return "water outside the absorption model's range";
+    case Causa::TransizioneNonPositiva: return "transition range r0 not positive";
     }
     return "domain error";
 }

@@ -16,6 +16,7 @@ enum class Causa {
     DistanzaNonPositiva,    // a range of 0 km or less has no transmission loss
     FuoriIntervallo,        // an input or a result beyond what a double holds
     AcquaFuoriDominio,      // temperature, salinity, depth or pH outside an absorption model's range
+    TransizioneNonPositiva, // the practical law's r0 is not a positive range
 };
 
 // The quantity whose step failed.

@@ -9,10 +9,12 @@ namespace sonar {
 
 namespace {
 
-constexpr std::array<Propagazione, 2> righePropagazione{{
-    {TRADUCIBILE("Sonar", "Sferica"), 20, [](double r, double alfa) { return attenuazione(r, 20, alfa); }},
-    {TRADUCIBILE("Sonar", "Sfer.cil."), 10, [](double r, double alfa) { return attenuazione(r, 10, alfa); }},
+constexpr std::array<Propagazione, 3> righePropagazione{{
+    {TRADUCIBILE("Sonar", "Sferica"), 20, [](double r, double alfa, double) { return attenuazione(r, 20, alfa); }},
+    {TRADUCIBILE("Sonar", "Sfer.cil."), 10, [](double r, double alfa, double) { return attenuazione(r, 10, alfa); }},
+    {TRADUCIBILE("Sonar", "Pratica"), 0, attenuazionePratica},
 }};
+static_assert(righePropagazione[rigaPratica].perdita == attenuazionePratica);
 
 } // namespace
 
@@ -102,6 +104,9 @@ std::optional<grandezzesonar> modellosonar(const datisonar &dati)
     g.diecilogB = decibel(10, g.B);
 
     g.FOM = finito((((dati.SL + dati.DI) - dati.NL) - g.DT) + g.diecilogB, Grandezza::FiguraDiMerito);
+    // The practical law turns cylindrical at r0: a range, above 0 and finite.
+    if (dati.legge.perdita == attenuazionePratica && !(dati.r0 > 0 && std::isfinite(dati.r0)))
+        throw ErroreDominio(Causa::TransizioneNonPositiva, Grandezza::Attenuazione);
     return g;
 }
 

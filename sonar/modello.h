@@ -13,15 +13,19 @@ namespace sonar {
 
 // A spreading law as the propagation choice lists it: its text, its
 // spreading coefficient k (dB per decade of range, as the explanations name
-// it) and the transmission loss in dB it gives at r km for an absorption of
-// alfa dB/km. A law of another shape is one more entry with its own loss.
+// it; 0 for a law whose coefficient changes with range) and the transmission
+// loss in dB it gives at r km for an absorption of alfa dB/km and a
+// transition range of r0 km (read by the practical law alone).
 struct Propagazione {
     std::string_view testo;
     int k;
-    double (*perdita)(double r, double alfa);
+    double (*perdita)(double r, double alfa, double r0);
 };
-// Spherical (k = 20) and spherical-cylindrical (k = 10), in the choice's order.
+// Spherical (k = 20), spherical-cylindrical (k = 10) and practical
+// (spherical to r0, cylindrical beyond), in the choice's order.
 std::span<const Propagazione> propagazioni();
+// The practical law's row of propagazioni().
+inline constexpr std::size_t rigaPratica = 2;
 
 // The law of a row of propagazioni(); spherical when no row is chosen.
 const Propagazione &leggeDiPropagazione(std::optional<std::size_t> riga);
@@ -52,6 +56,8 @@ struct datisonar {
     // formula reads only the frequency).
     ModelloAssorbimento assorbimento = ModelloAssorbimento::Programma;
     Acqua acqua;
+    // Where the practical law turns cylindrical, km; the other laws ignore it.
+    double r0 = 1;
 };
 
 // The derived quantities, in the order they are computed.

@@ -10,7 +10,10 @@ double deviata(double percentuale)
     return boost::math::quantile(boost::math::normal_distribution<double>(), percentuale / 100);
 }
 
-double percentuale(double deviata) { return boost::math::cdf(boost::math::normal_distribution<double>(), deviata) * 100; }
+double percentuale(double deviata)
+{
+    return boost::math::cdf(boost::math::normal_distribution<double>(), deviata) * 100;
+}
 
 std::optional<ProbabilitaNonValide> controllaProbabilita(double pfaPercento, double pdPercento)
 {

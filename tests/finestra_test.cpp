@@ -182,7 +182,7 @@ TEST_F(Finestra, StartsEmptyWithTheThreeChoicesAndFocusInF1)
     for (int i = 0; i < combo2->count(); ++i)
         voci << combo2->itemText(i);
     EXPECT_EQ(voci, (QStringList{"SS=0", "SS=1/2", "SS=1", "SS=2", "SS=4", "SS=6"}));
-    EXPECT_EQ(widget<QComboBox>(c::propagazione)->count(), 2);
+    EXPECT_EQ(widget<QComboBox>(c::propagazione)->count(), 3); // the two laws of the program, and the practical law
     EXPECT_EQ(widget<QComboBox>(c::velocita)->count(), 4);
     EXPECT_EQ(QApplication::focusWidget(), widget(c::F1));
 }

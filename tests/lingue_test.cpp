@@ -227,7 +227,7 @@ TEST(Inglese, MessagesExplanationsMenuResultsAndDialogAreEnglish)
     for (const QAction *azione : menu->actions())
         voci << azione->text();
     EXPECT_EQ(voci.join(QLatin1Char('|')),
-              "Copy chart|Save chart…|Copy results||Open scenario…|Save scenario…|History…|d from Pd and Pfa…||Compare|"
+              "Copy chart|Save chart…|Copy results||Open scenario…|Save scenario…|History…|d from Pd and Pfa…|Model…||Compare|"
               "Remove comparison");
     EXPECT_EQ(prova.form->dialogoDiSalvataggio()->nameFilters().constFirst(), "PNG image (*.png)");
 

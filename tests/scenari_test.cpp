@@ -154,7 +154,7 @@ TEST_F(Scenari, EveryKindOfBadFileIsRefusedWithOneMessageAndTheFormUnchanged)
         {"troncato.sonar", valido.left(valido.size() / 2), "danneggiato o incompleto"},
         {"altro.sonar", "{\"programma\": \"altro\", \"versione\": 1}", "non è uno scenario di sonar-passivo"},
         {"lista.sonar", "[1, 2]", "non è uno scenario di sonar-passivo"},
-        {"nuovo.sonar", sostituisci("\"versione\": 1", "\"versione\": 2"), "versione più recente"},
+        {"nuovo.sonar", sostituisci("\"versione\": 1", "\"versione\": 3"), "versione più recente"},
         {"versione.sonar", sostituisci("\"versione\": 1", "\"versione\": \"1\""), "versione del formato"},
         {"mezza.sonar", sostituisci("\"versione\": 1", "\"versione\": 1.5"), "versione del formato"},
         {"manca.sonar", sostituisci("\"F2\": \"15000\",", ""), "manca il dato «F2»"},
@@ -390,11 +390,13 @@ TEST(Storico, EachCalcoloWithASolutionAddsAnEntryWithTheBatchsResults)
     EXPECT_LE(storico[0].quando, storico[1].quando);
 
     // The export is the batch output for the entries' inputs, byte for byte.
-    std::string ingresso = "F1,F2,SL,NL,DI,d,RC,propagazione\n";
+    // The model's columns are there, empty for the default model.
+    std::string ingresso = "F1,F2,SL,NL,DI,d,RC,propagazione,assorbimento,T,S,z,pH,r0\n";
     for (const auto &voce : storico) {
         runtime::RigaCsv riga;
         for (const char *k : {"F1", "F2", "SL", "NL", "DI", "d", "RC", "propagazione"})
             riga.push_back(voce.scenario.valori.at(k));
+        riga.resize(14);
         ingresso += runtime::rigaCsv(riga);
     }
     std::string batch, errori;
@@ -617,6 +619,29 @@ TEST(Serie, TheAbsorptionModelAndItsWaterAreColumnsOfTheirOwn)
     EXPECT_NE(u.righe[5][21].find("fuori dai limiti del modello"), std::string::npos) << u.righe[5][21];
     EXPECT_EQ(u.righe[5][13], "");
     EXPECT_NE(u.righe[6][21].find("sconosciuto «nessuno»"), std::string::npos) << u.righe[6][21];
+}
+
+TEST(Serie, ThePracticalLawAndItsR0)
+{
+    const auto u = calcola("F1,F2,SL,NL,DI,d,RC,propagazione,r0,T,assorbimento\n"
+                           "8000,15000,112,48,24.5,2,1,Pratica,,,\n"
+                           "8000,15000,112,48,24.5,2,1,Pratica,1000,,\n"
+                           "8000,15000,112,48,24.5,2,1,Pratica,0,,\n"
+                           "8000,15000,112,48,24.5,2,1,Sferica,0,,\n"
+                           "8000,15000,112,48,24.5,2,1,Sferica,,caldo,francois-garrison\n");
+    ASSERT_EQ(u.righe.size(), 6u);
+    EXPECT_EQ(u.esito, 1);
+    // r0 empty is 1 km: beyond it the program's own Sfer.cil.; beyond the
+    // scan, spherical to the bit.
+    EXPECT_EQ(u.righe[1][11], "26");
+    EXPECT_EQ(u.righe[2][11], "17");
+    EXPECT_EQ(u.righe[2][17], "17.999999999999986");
+    // r0 = 0 is no range for the practical law; the others never read it.
+    EXPECT_NE(u.righe[3][19].find("r0"), std::string::npos) << u.righe[3][19];
+    EXPECT_EQ(u.righe[3][11], "");
+    EXPECT_EQ(u.righe[4][11], "17");
+    // A text that is not a number is said so, not read as 0 °C.
+    EXPECT_NE(u.righe[5][19].find("non è un numero («caldo»)"), std::string::npos) << u.righe[5][19];
 }
 
 TEST(Serie, AScenarioFileIsOneCase)

@@ -136,3 +136,47 @@ TEST(PropagazionePratica, IsSphericalToR0ThenCylindricalAndContinuous)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PropagazionePratica, WithR0BeyondTheScanItSolvesAsSphericalToTheBit)
+{
+    auto sferica = esempio();
+    auto pratica = sferica;
+    pratica.legge = sonar::propagazioni()[sonar::rigaPratica];
+    pratica.r0 = 1000;
+    const auto a = sonar::risolvidistanza(sferica), b = sonar::risolvidistanza(pratica);
+    EXPECT_EQ(a.R, 17);
+    EXPECT_EQ(b.R, a.R);
+    EXPECT_TRUE(stessiBit(b.rtrovato, a.rtrovato));
+    EXPECT_TRUE(stessiBit(b.tltrovato, a.tltrovato));
+    // Beyond r0 = 1 km it is the program's own "Sfer.cil." (60 dB at 1 km,
+    // then 10·log r): the same operations, so the same R.
+    pratica.r0 = 1;
+    const auto c = sonar::risolvidistanza(pratica);
+    auto cilindrica = esempio(10);
+    EXPECT_EQ(c.R, sonar::risolvidistanza(cilindrica).R);
+    pratica.r0 = 0.1;
+    EXPECT_GT(sonar::risolvidistanza(pratica).R, c.R) << "turning cylindrical sooner loses less: R further";
+}
+
+TEST(PropagazionePratica, AnR0ThatIsNoRangeIsRefused)
+{
+    auto dati = esempio();
+    dati.legge = sonar::propagazioni()[sonar::rigaPratica];
+    for (const double r0 : {0.0, -1.0, double(NAN), double(INFINITY)}) {
+        dati.r0 = r0;
+        try {
+            sonar::risolvidistanza(dati);
+            ADD_FAILURE() << "r0 = " << r0 << " was taken";
+        } catch (const sonar::ErroreDominio &e) {
+            EXPECT_EQ(e.causa(), sonar::Causa::TransizioneNonPositiva);
+        }
+    }
+    // The program's laws never read it.
+    dati = esempio();
+    dati.r0 = -1;
+    EXPECT_EQ(sonar::risolvidistanza(dati).R, 17);
+}
+
+} // namespace

@@ -172,17 +172,22 @@ TEST(Ingressi, WindowTextsBecomeTheInputsOfARangeSolution)
         << "any other text is spherical";
 }
 
-TEST(Modello, PropagationChoiceListsBothLawsWithTheirCoefficients)
+TEST(Modello, PropagationChoiceListsTheLawsWithTheirCoefficients)
 {
-    ASSERT_EQ(propagazioni().size(), 2u);
+    ASSERT_EQ(propagazioni().size(), 3u);
     for (const Propagazione &p : propagazioni()) {
-        EXPECT_EQ(leggeDiPropagazione(rigaConTesto(propagazioni(), p.testo)).k, p.k) << p.testo;
-        // Each law's loss is the spreading of its k plus absorption.
-        for (const double r : {0.1, 17.999999999999986, 499.9})
-            EXPECT_EQ(p.perdita(r, 1.269614312012847), attenuazione(r, p.k, 1.269614312012847)) << p.testo;
+        EXPECT_EQ(&leggeDiPropagazione(rigaConTesto(propagazioni(), p.testo)), &p) << p.testo;
+        // The program's two laws: the spreading of their k plus absorption,
+        // whatever r0 says.
+        if (p.k != 0) {
+            for (const double r : {0.1, 17.999999999999986, 499.9})
+                EXPECT_EQ(p.perdita(r, 1.269614312012847, 0.5), attenuazione(r, p.k, 1.269614312012847)) << p.testo;
+        }
     }
     EXPECT_EQ(propagazioni()[0].k, 20);
     EXPECT_EQ(propagazioni()[1].k, 10);
+    EXPECT_EQ(propagazioni()[sonar::rigaPratica].testo, "Pratica");
+    EXPECT_EQ(propagazioni()[sonar::rigaPratica].perdita(30, 1, 2), sonar::attenuazionePratica(30, 1, 2));
 }
 
 TEST(Modello, CentreFrequencyRefusesOppositeSigns)

@@ -151,7 +151,7 @@ TEST_F(Spiegazioni, ReadoutGivesRangeAndLevelUnderTheCursorByTheInverseMapping)
     const double TL = sonar::attenuazione(50, 20, sonar::risolvidistanza(dati).grandezze.alfa);
     EXPECT_EQ(*form->suggerimento(a50km.x, a50km.y),
               "Distanza 50.00 km, livello 100.0 dB\nAttenuazione della curva a 50.00 km: " + finestra::decimali(TL, 1) +
-                  " dB\nFOM = 107.7 dB");
+                  " dB\nFOM = 107.7 dB\nModello: Formula del programma");
 }
 
 TEST_F(Spiegazioni, ReadoutFollowsTheMouseOverTheGrid)
@@ -326,7 +326,8 @@ TEST_F(Spiegazioni, ChartMenuOffersCopySaveAndResultsAndOpensFromTheKeyboard)
         voci << a->text();
     // Sharing; the scenario files and the history; the comparison.
     EXPECT_EQ(voci, (QStringList{"Copia grafico", "Salva grafico…", "Copia risultati", "", "Apri scenario…",
-                                 "Salva scenario…", "Storico…", "d da Pd e Pfa…", "", "Confronta", "Togli confronto"}));
+                                 "Salva scenario…", "Storico…", "d da Pd e Pfa…", "Modello…", "", "Confronta",
+                                 "Togli confronto"}));
 
     // Shift+F10 on a button, which has no menu of its own, opens the chart's.
     QStringList aperto;

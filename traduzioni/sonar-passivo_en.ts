@@ -144,6 +144,10 @@ Replace it with the chart?</translation>
         <source>d da Pd e Pfa…</source>
         <translation>d from Pd and Pfa…</translation>
     </message>
+    <message>
+        <source>Modello…</source>
+        <translation>Model…</translation>
+    </message>
 </context>
 <context>
     <name>Confronti</name>
@@ -543,6 +547,127 @@ Correggere i dati dell&apos;acqua.</source>
         <translation>The water is outside the absorption model&apos;s range: temperature between -2 and 35 °C, salinity between 0 and 50 ppt, depth between 0 and 12000 m, pH between 6 and 9.
 Correct the water&apos;s data.</translation>
     </message>
+    <message>
+        <source>La distanza di transizione r0 della propagazione pratica deve essere un numero maggiore di 0 km.
+Correggerla nel dialogo Modello.</source>
+        <translation>The transition range r0 of the practical spreading must be a number greater than 0 km.
+Correct it in the Model dialog.</translation>
+    </message>
+</context>
+<context>
+    <name>Modello</name>
+    <message>
+        <source>la temperatura T</source>
+        <translation>the temperature T</translation>
+    </message>
+    <message>
+        <source>la salinità S</source>
+        <translation>the salinity S</translation>
+    </message>
+    <message>
+        <source>la profondità z</source>
+        <translation>the depth z</translation>
+    </message>
+    <message>
+        <source>il pH</source>
+        <translation>the pH</translation>
+    </message>
+    <message>
+        <source>la distanza di transizione r0</source>
+        <translation>the transition range r0</translation>
+    </message>
+    <message>
+        <source>Thorp (1967), in dB/km</source>
+        <translation>Thorp (1967), in dB/km</translation>
+    </message>
+    <message>
+        <source>Francois–Garrison (1982)</source>
+        <translation>Francois–Garrison (1982)</translation>
+    </message>
+    <message>
+        <source>Ainslie–McColm (1998)</source>
+        <translation>Ainslie–McColm (1998)</translation>
+    </message>
+    <message>
+        <source>Formula del programma</source>
+        <translation>The program&apos;s formula</translation>
+    </message>
+    <message>
+        <source>Modello di assorbimento sconosciuto «%1»: programma, thorp, francois-garrison o ainslie-mccolm.</source>
+        <translation>Unknown absorption model &apos;%1&apos;: programma, thorp, francois-garrison or ainslie-mccolm.</translation>
+    </message>
+    <message>
+        <source>Modello: %1 non è un numero («%2»).</source>
+        <translation>Model: %1 is not a number (&apos;%2&apos;).</translation>
+    </message>
+    <message>
+        <source>La temperatura T deve essere fra -2 e 35 °C.</source>
+        <translation>The temperature T must be between -2 and 35 °C.</translation>
+    </message>
+    <message>
+        <source>La salinità S deve essere fra 0 e 50 ppt.</source>
+        <translation>The salinity S must be between 0 and 50 ppt.</translation>
+    </message>
+    <message>
+        <source>La profondità z deve essere fra 0 e 12000 m.</source>
+        <translation>The depth z must be between 0 and 12000 m.</translation>
+    </message>
+    <message>
+        <source>Il pH deve essere fra 6 e 9.</source>
+        <translation>The pH must be between 6 and 9.</translation>
+    </message>
+    <message>
+        <source>La distanza di transizione r0 deve essere un numero maggiore di 0 km.</source>
+        <translation>The transition range r0 must be a number greater than 0 km.</translation>
+    </message>
+    <message>
+        <source>; T %1 °C, S %2 ppt, z %3 m, pH %4</source>
+        <translation>; T %1 °C, S %2 ppt, z %3 m, pH %4</translation>
+    </message>
+    <message>
+        <source>Modello di assorbimento e propagazione</source>
+        <translation>Absorption and spreading model</translation>
+    </message>
+    <message>
+        <source>L&apos;assorbimento dell&apos;acqua di mare alla frequenza centrale della banda, per ogni Calcolo. Francois–Garrison e Ainslie–McColm leggono temperatura, salinità, profondità e pH; r0 è dove la propagazione «Pratica» passa da sferica a cilindrica.</source>
+        <translation>The absorption of sea water at the band&apos;s centre frequency, for every Compute. Francois–Garrison and Ainslie–McColm read temperature, salinity, depth and pH; r0 is where the &apos;Practical&apos; spreading turns from spherical to cylindrical.</translation>
+    </message>
+    <message>
+        <source>I coefficienti di Thorp con un termine 2.75·10⁻⁴ f², presi per km: la formula che il programma ha sempre usato.</source>
+        <translation>Thorp&apos;s coefficients with a 2.75·10⁻⁴ f² term, taken per km: the formula the program has always used.</translation>
+    </message>
+    <message>
+        <source>&amp;Assorbimento:</source>
+        <translation>&amp;Absorption:</translation>
+    </message>
+    <message>
+        <source>&amp;Temperatura T (°C):</source>
+        <translation>&amp;Temperature T (°C):</translation>
+    </message>
+    <message>
+        <source>&amp;Salinità S (ppt):</source>
+        <translation>&amp;Salinity S (ppt):</translation>
+    </message>
+    <message>
+        <source>&amp;Profondità z (m):</source>
+        <translation>&amp;Depth z (m):</translation>
+    </message>
+    <message>
+        <source>p&amp;H:</source>
+        <translation>p&amp;H:</translation>
+    </message>
+    <message>
+        <source>&amp;Transizione r0 (km) della propagazione Pratica:</source>
+        <translation>&amp;Transition r0 (km) of the Practical spreading:</translation>
+    </message>
+    <message>
+        <source>Scrivere %1.</source>
+        <translation>Enter %1.</translation>
+    </message>
+    <message>
+        <source>α = %1 dB/km a 1 kHz, %2 dB/km a 10 kHz</source>
+        <translation>α = %1 dB/km at 1 kHz, %2 dB/km at 10 kHz</translation>
+    </message>
 </context>
 <context>
     <name>Scenario</name>
@@ -654,12 +779,8 @@ Replace them with those of %1?</translation>
         <translation>The column &apos;%1&apos; is missing: d is computed from Pd and Pfa together.</translation>
     </message>
     <message>
-        <source>Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, RC e propagazione, con Pd e Pfa al posto di d, e assorbimento, T, S, z e pH se servono.</source>
-        <translation>Unknown column &apos;%1&apos;: the columns are F1, F2, SL, NL, DI, d, RC and propagazione, with Pd and Pfa in place of d, and assorbimento, T, S, z and pH when needed.</translation>
-    </message>
-    <message>
-        <source>Modello di assorbimento sconosciuto «%1»: programma, thorp, francois-garrison o ainslie-mccolm.</source>
-        <translation>Unknown absorption model &apos;%1&apos;: programma, thorp, francois-garrison or ainslie-mccolm.</translation>
+        <source>Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, RC e propagazione, con Pd e Pfa al posto di d, e assorbimento, T, S, z, pH e r0 se servono.</source>
+        <translation>Unknown column &apos;%1&apos;: the columns are F1, F2, SL, NL, DI, d, RC and propagazione, with Pd and Pfa in place of d, and assorbimento, T, S, z, pH and r0 when needed.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +808,10 @@ Replace them with those of %1?</translation>
     <message>
         <source>25 nodi</source>
         <translation>25 knots</translation>
+    </message>
+    <message>
+        <source>Pratica</source>
+        <translation>Practical</translation>
     </message>
 </context>
 <context>
@@ -790,6 +915,22 @@ Replace them with those of %1?</translation>
     <message>
         <source>il cerchio rosso segna dove si incontrano, a %1 km (R = %2 km) e %3 dB.</source>
         <translation>the red circle marks where they meet, at %1 km (R = %2 km) and %3 dB.</translation>
+    </message>
+    <message>
+        <source> (sferica fino a r0 = %1 km, poi cilindrica)</source>
+        <translation> (spherical up to r0 = %1 km, then cylindrical)</translation>
+    </message>
+    <message>
+        <source>; propagazione Pratica, r0 = %1 km</source>
+        <translation>; Practical spreading, r0 = %1 km</translation>
+    </message>
+    <message>
+        <source>Modello di assorbimento: %1</source>
+        <translation>Absorption model: %1</translation>
+    </message>
+    <message>
+        <source>Modello: %1</source>
+        <translation>Model: %1</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,8 @@ std::unique_ptr<QMenu> Form16::menuGrafico()
                     [this] { dialogoStorico()->exec(); });
     menu->addAction(traduci("Condivisione", "d da Pd e Pfa…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), this,
                     [this] { dialogoIndice()->exec(); });
+    menu->addAction(traduci("Condivisione", "Modello…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), this,
+                    [this] { dialogoModello()->exec(); });
     menu->addSeparator();
     QAction *confronto =
         menu->addAction(traduci("Condivisione", "Confronta"), QKeySequence(Qt::Key_F6), this, [this] { confronta(); });

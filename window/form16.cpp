@@ -133,6 +133,7 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     alClicImmagine(controlli::curveROC,
                    [this](QPointF punto) { scriviIndice(roc::pfaDaX(punto.x()), roc::privDaY(punto.y())); });
     scorciatoia(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), [this] { dialogoIndice()->exec(); });
+    scorciatoia(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { dialogoModello()->exec(); });
     // Typed by hand, d no longer comes from the chart.
     connect(widget(controlli::d), &QLineEdit::textEdited, this, [this, uso] { widget(controlli::d)->setToolTip(uso); });
     setAcceptDrops(true);
@@ -159,6 +160,28 @@ std::unique_ptr<DialogoIndice> Form16::dialogoIndice()
     connect(d, &QDialog::accepted, this, [this, d] {
         if (const auto v = d->valori())
             scriviIndice(v->pfa, v->pd);
+    });
+    return dialogo;
+}
+
+void Form16::impostaModello(const Modello &modello)
+{
+    if (modello == modello_)
+        return;
+    modello_ = modello;
+    if (ultima_ && ultima_->soluzione.valida) {
+        calcolaDistanza();
+        annunciaDistanza();
+    }
+}
+
+std::unique_ptr<DialogoModello> Form16::dialogoModello()
+{
+    auto dialogo = std::make_unique<DialogoModello>(modello_, this);
+    DialogoModello *d = dialogo.get();
+    connect(d, &QDialog::accepted, this, [this, d] {
+        if (const auto m = d->valori())
+            impostaModello(*m);
     });
     return dialogo;
 }
@@ -224,9 +247,9 @@ void Form16::calcolaDistanza()
     for (const c::Casella casella : c::caselleDellaDistanza)
         testi[casella] = testo(casella);
     testi[c::propagazione] = testo(c::propagazione);
-    const sonar::datisonar dati =
-        sonar::datidaitesti({rigaScelta(c::propagazione), testi[c::F1], testi[c::F2], testi[c::d], testi[c::RC],
-                             testi[c::SL], testi[c::NL], testi[c::DI]});
+    sonar::datisonar dati = sonar::datidaitesti({rigaScelta(c::propagazione), testi[c::F1], testi[c::F2], testi[c::d],
+                                                 testi[c::RC], testi[c::SL], testi[c::NL], testi[c::DI]});
+    applicaModello(modello_, dati);
 
     sonar::soluzione s;
     try {

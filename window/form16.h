@@ -5,6 +5,7 @@
 #include "esportazione.h"
 #include "forma.h"
 #include "indice.h"
+#include "modelli.h"
 #include "risolutore.h"
 #include "scenario.h"
 #include "segnalazionemodale.h"
@@ -154,6 +155,15 @@ public:
     // "d da Pd e Pfa…": the dialog, wired to write d on OK.
     std::unique_ptr<DialogoIndice> dialogoIndice();
 
+    // The absorption model, the water and r0 every "Calcolo" uses; part of
+    // the inputs (a scenario, the session, the history keep it).
+    const Modello &modello() const { return modello_; }
+    // Sets it; a solution shown is computed again with it, so that R and the
+    // chart never show a model other than the one set.
+    void impostaModello(const Modello &modello);
+    // "Modello…": the dialog, wired to set the model on OK.
+    std::unique_ptr<DialogoModello> dialogoModello();
+
     // Writes a box's or a choice's text, or a label's caption (a screen
     // reader hears every caption written).
     void scrivi(controlli::Casella casella, std::string_view testo);
@@ -225,6 +235,7 @@ private:
         runtime::Colore colore;
     };
     std::vector<Confronto> confronti_;
+    Modello modello_;
     QLabel *legenda_ = nullptr; // the kept solutions' legend, under the chart's
 };
 

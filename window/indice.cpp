@@ -22,8 +22,8 @@ namespace {
 // Decimals that show three significant digits of a positive quantity.
 int decimaliPerTreCifre(double q) { return std::clamp(2 - int(std::floor(std::log10(q))), 0, 10); }
 
-// A percentage typed as a box takes a number: a comma is the point, and the
-// text must be a number as a whole ("90", "0,5"), not a number's start.
+} // namespace
+
 std::optional<double> numeroScritto(QString testo)
 {
     testo = testo.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
@@ -31,8 +31,6 @@ std::optional<double> numeroScritto(QString testo)
     const double valore = testo.toDouble(&letto);
     return letto ? std::optional<double>(valore) : std::nullopt;
 }
-
-} // namespace
 
 QString percento(double p)
 {

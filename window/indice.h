@@ -16,6 +16,10 @@ class QPushButton;
 
 namespace finestra {
 
+// A number typed into a dialog's box: a comma is the point, and the text
+// must be a number as a whole ("90", "0,5"), not a number's start.
+std::optional<double> numeroScritto(QString testo);
+
 // A probability in percent as the window writes it: three significant
 // digits, counted from 100 % above 50 %, without trailing zeros (89.7, 90,
 // 99.999, 1.02, 1, 0.0001).

@@ -59,6 +59,9 @@ std::string messaggio(const sonar::ErroreDominio &errore)
         return traduciUtf8("Messaggi", "L'acqua è fuori dai limiti del modello di assorbimento: temperatura fra -2 e "
                                        "35 °C, salinità fra 0 e 50 ppt, profondità fra 0 e 12000 m, pH fra 6 e 9.\n"
                                        "Correggere i dati dell'acqua.");
+    case Causa::TransizioneNonPositiva:
+        return traduciUtf8("Messaggi", "La distanza di transizione r0 della propagazione pratica deve essere un numero "
+                                       "maggiore di 0 km.\nCorreggerla nel dialogo Modello.");
     case Causa::DistanzaNonPositiva:
     case Causa::FuoriIntervallo: break;
     }

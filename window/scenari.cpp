@@ -58,6 +58,7 @@ Scenario Form16::scenario() const
         const auto riga = rigaScelta(scelta);
         s.valori[voce.chiave] = riga && *riga < voce.righe.size() ? std::string(voce.righe[*riga]) : testo(scelta);
     }
+    scriviModello(modello_, s);
     return s;
 }
 
@@ -77,6 +78,7 @@ void Form16::applicaScenario(const Scenario &scenario)
         else
             lista->setEditText(QString::fromStdString(testo));
     }
+    modello_ = modelloDelloScenario(scenario);
     cancellaSoluzione();
 }
 

@@ -2,6 +2,7 @@
 #include "scenario.h"
 
 #include "esportazione.h"
+#include "modelli.h"
 #include "modello.h"
 #include "stime.h"
 #include "traduzione.h"
@@ -70,11 +71,19 @@ QByteArray scenarioInJson(const Scenario &scenario)
 {
     QJsonObject oggetto;
     oggetto.insert(QLatin1String(chiaveProgramma), QLatin1String(nomeProgramma));
-    oggetto.insert(QLatin1String(chiaveVersione), versioneDelloScenario);
-    for (const VoceScenario &voce : vociDelloScenario()) {
-        const auto valore = scenario.valori.find(voce.chiave);
-        oggetto.insert(QLatin1String(voce.chiave), valore == scenario.valori.end() ? QString() : qs(valore->second));
-    }
+    const auto valoreDi = [&scenario](std::string_view chiave) {
+        const auto valore = scenario.valori.find(std::string(chiave));
+        return valore == scenario.valori.end() ? QString() : qs(valore->second);
+    };
+    for (const VoceScenario &voce : vociDelloScenario())
+        oggetto.insert(QLatin1String(voce.chiave), valoreDi(voce.chiave));
+    // The default model writes the format every version reads.
+    Scenario modello;
+    scriviModello(modelloDelloScenario(scenario), modello);
+    if (!modello.valori.empty())
+        for (const std::string_view chiave : chiaviDelModello)
+            oggetto.insert(qs(chiave), qs(modello.valori.at(std::string(chiave))));
+    oggetto.insert(QLatin1String(chiaveVersione), modello.valori.empty() ? 1 : 2);
     return QJsonDocument(oggetto).toJson(QJsonDocument::Indented);
 }
 
@@ -113,10 +122,36 @@ std::optional<Scenario> scenarioDaJson(const QByteArray &dati, QString *problema
                 traduci("Scenario", "il dato «%1» non è un testo che la finestra possa contenere.").arg(chiave));
         scenario.valori[voce.chiave] = valore.toString().toStdString();
     }
+    // From format 2, the model and its water, every key present.
+    if (versione.toInt() >= 2) {
+        std::map<std::string, std::string> testi;
+        for (const std::string_view chiave : chiaviDelModello) {
+            const QJsonValue valore = oggetto.value(qs(chiave));
+            if (valore.isUndefined())
+                return rifiuta(traduci("Scenario", "manca il dato «%1».").arg(qs(chiave)));
+            if (!valore.isString() || !testoDaCasella(valore.toString()))
+                return rifiuta(traduci("Scenario", "il dato «%1» non è un testo che la finestra possa contenere.")
+                                   .arg(qs(chiave)));
+            testi[std::string(chiave)] = valore.toString().toStdString();
+        }
+        QString problema;
+        const auto modello = modelloDaiTesti(testi, &problema);
+        if (!modello)
+            return rifiuta(problema);
+        if (const auto p = problemaDelModello(*modello))
+            return rifiuta(*p);
+        scriviModello(*modello, scenario);
+    }
+    const auto conosciuta = [&](const QString &chiave) {
+        const std::string c = chiave.toStdString();
+        return scenario.valori.contains(c) ||
+               (versione.toInt() >= 2 &&
+                std::find(chiaviDelModello.begin(), chiaviDelModello.end(), c) != chiaviDelModello.end());
+    };
     // A key this version does not know would be lost without a word.
     for (auto i = oggetto.begin(); i != oggetto.end(); ++i)
         if (i.key() != QLatin1String(chiaveProgramma) && i.key() != QLatin1String(chiaveVersione) &&
-            !scenario.valori.contains(i.key().toStdString()))
+            !conosciuta(i.key()))
             return rifiuta(traduci("Scenario", "contiene il dato «%1», che questa versione del programma non conosce.")
                                .arg(i.key()));
     return scenario;

@@ -18,7 +18,8 @@ namespace finestra {
 // The form's inputs as typed: the text of every box and of every choice, by
 // the key a scenario file names it with. A choice on one of its rows holds
 // that row's Italian text, whatever language the window speaks, so that a
-// file reads the same in every language.
+// file reads the same in every language. The model's keys are there only
+// for a model other than the default (scriviModello).
 struct Scenario {
     std::map<std::string, std::string> valori;
     bool operator==(const Scenario &) const = default;
@@ -35,8 +36,12 @@ struct VoceScenario {
 // propagation, then the panels' inputs.
 std::span<const VoceScenario> vociDelloScenario();
 
-// The one format version this program writes, and the newest it reads.
-inline constexpr int versioneDelloScenario = 1;
+// The newest format version this program reads and writes. Format 1 holds
+// the inputs of the form; format 2 adds the absorption model, the water and
+// r0 (the keys chiaviDelModello, modelli.h), written only when the model is
+// not the default, so that a scenario of the default model stays a format 1
+// file that earlier versions open.
+inline constexpr int versioneDelloScenario = 2;
 // Larger files are refused unread: a scenario is a few hundred bytes.
 inline constexpr qint64 dimensioneMassimaDelloScenario = qint64{1024} * 1024;
 // The boxes' own limit on what they hold.

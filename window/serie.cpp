@@ -7,6 +7,7 @@
 #include "indice.h"
 #include "ingressi.h"
 #include "messaggi.h"
+#include "modelli.h"
 #include "modello.h"
 #include "risolutore.h"
 #include "rivelazione.h"
@@ -28,30 +29,15 @@ namespace {
 // The input columns a case needs, in the order datidaitesti reads them.
 constexpr std::array<std::string_view, 8> colonneDeiDati = {"propagazione", "F1", "F2", "d", "RC", "SL", "NL", "DI"};
 
-// The absorption model a case names, and the water it reads.
-struct ModelloDelCaso {
-    sonar::ModelloAssorbimento modello = sonar::ModelloAssorbimento::Programma;
-    sonar::Acqua acqua;
-};
-
-// The names the column `assorbimento` takes; empty is the program's own formula.
-constexpr std::pair<std::string_view, sonar::ModelloAssorbimento> nomiDeiModelli[] = {
-    {"programma", sonar::ModelloAssorbimento::Programma},
-    {"thorp", sonar::ModelloAssorbimento::Thorp},
-    {"francois-garrison", sonar::ModelloAssorbimento::FrancoisGarrison},
-    {"ainslie-mccolm", sonar::ModelloAssorbimento::AinslieMcColm},
-};
-
 // The results of one case, in the order of colonneDeiRisultati.
 std::vector<std::string> risultati(const std::array<std::string_view, 8> &testi, bool &fuoriDominio,
-                                   const ModelloDelCaso &modello = {})
+                                   const Modello &modello)
 {
     const auto riga = sonar::rigaConTesto(sonar::propagazioni(), testi[0]);
     try {
         sonar::datisonar dati =
             sonar::datidaitesti({riga, testi[1], testi[2], testi[3], testi[4], testi[5], testi[6], testi[7]});
-        dati.assorbimento = modello.modello;
-        dati.acqua = modello.acqua;
+        applicaModello(modello, dati);
         return campiDeiRisultati(sonar::risolvidistanza(dati));
     } catch (const sonar::ErroreDominio &e) {
         fuoriDominio = true;
@@ -92,13 +78,19 @@ int calcolaScenario(std::string_view ingresso, std::string &uscita, std::string 
         colonne.emplace_back(c);
         valori.push_back(scenario->valori.at(std::string(c)));
     }
+    // The model's columns too when the scenario names one.
+    if (scenario->valori.contains(std::string(chiaviDelModello[0])))
+        for (const std::string_view c : chiaviDelModello) {
+            colonne.emplace_back(c);
+            valori.push_back(scenario->valori.at(std::string(c)));
+        }
     for (std::size_t i = 0; i < colonneDeiDati.size(); ++i)
         for (std::size_t j = 0; j < colonne.size(); ++j)
             if (colonne[j] == colonneDeiDati[i])
                 testi[i] = valori[j];
     bool fuoriDominio = false;
     runtime::RigaCsv riga = valori;
-    for (std::string &campo : risultati(testi, fuoriDominio))
+    for (std::string &campo : risultati(testi, fuoriDominio, modelloDelloScenario(*scenario)))
         riga.push_back(std::move(campo));
     uscita += intestazioneDeiRisultati(colonne) + runtime::rigaCsv(riga);
     return fuoriDominio ? 1 : 0;
@@ -146,27 +138,24 @@ int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &
         std::array<std::size_t, colonneDeiDati.size()> posizione;
         posizione.fill(assente);
         std::size_t posizionePd = assente, posizionePfa = assente;
-        // The absorption model and its water, each optional: an empty value is the default.
-        std::size_t posizioneModello = assente;
-        std::array<std::size_t, 4> posizioneAcqua;
-        posizioneAcqua.fill(assente);
-        constexpr std::array<std::string_view, 4> colonneAcqua = {"T", "S", "z", "pH"};
+        // The absorption model, its water and r0, each optional: an empty value is the default.
+        std::array<std::size_t, chiaviDelModello.size()> posizioneModello;
+        posizioneModello.fill(assente);
         for (std::size_t j = 0; j < colonne.size(); ++j) {
             std::size_t i = 0;
             while (i < colonneDeiDati.size() && colonneDeiDati[i] != colonne[j])
                 ++i;
-            std::size_t *dove = i < colonneDeiDati.size()      ? &posizione[i]
-                                : colonne[j] == "Pd"           ? &posizionePd
-                                : colonne[j] == "Pfa"          ? &posizionePfa
-                                : colonne[j] == "assorbimento" ? &posizioneModello
-                                                               : nullptr;
-            for (std::size_t k = 0; k < colonneAcqua.size() && !dove; ++k)
-                if (colonne[j] == colonneAcqua[k])
-                    dove = &posizioneAcqua[k];
+            std::size_t *dove = i < colonneDeiDati.size() ? &posizione[i]
+                                : colonne[j] == "Pd"      ? &posizionePd
+                                : colonne[j] == "Pfa"     ? &posizionePfa
+                                                          : nullptr;
+            for (std::size_t k = 0; k < chiaviDelModello.size() && !dove; ++k)
+                if (colonne[j] == chiaviDelModello[k])
+                    dove = &posizioneModello[k];
             if (!dove)
                 return rifiuta(traduci("Serie", "Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, "
                                                 "RC e propagazione, con Pd e Pfa al posto di d, e assorbimento, "
-                                                "T, S, z e pH se servono.")
+                                                "T, S, z, pH e r0 se servono.")
                                    .arg(QString::fromStdString(colonne[j])));
             if (*dove != assente)
                 return rifiuta(
@@ -216,33 +205,25 @@ int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &
                     valori[colonnaD] = indiceScritto(sonar::indiceDiRivelazione(pfa, pd)).toStdString();
                 testi[colonnaD] = valori[colonnaD];
             }
-            // The absorption model and its water, as the row names them.
-            ModelloDelCaso modello;
-            std::optional<QString> modelloNonValido;
-            if (posizioneModello != assente && !campi[posizioneModello].empty()) {
-                const auto nome = std::find_if(std::begin(nomiDeiModelli), std::end(nomiDeiModelli),
-                                               [&](const auto &voce) { return voce.first == campi[posizioneModello]; });
-                if (nome == std::end(nomiDeiModelli))
-                    modelloNonValido = traduci("Serie", "Modello di assorbimento sconosciuto «%1»: programma, thorp, "
-                                                        "francois-garrison o ainslie-mccolm.")
-                                           .arg(QString::fromStdString(campi[posizioneModello]));
-                else
-                    modello.modello = nome->second;
-            }
-            std::array<double *, 4> acqua = {&modello.acqua.T, &modello.acqua.S, &modello.acqua.z, &modello.acqua.pH};
-            for (std::size_t k = 0; k < acqua.size(); ++k)
-                if (posizioneAcqua[k] != assente && !campi[posizioneAcqua[k]].empty())
-                    *acqua[k] = runtime::testoanumero(comeInUnaCasella(campi[posizioneAcqua[k]]));
-            if (!probabilitaNonValide)
-                probabilitaNonValide = modelloNonValido;
-            if (probabilitaNonValide) {
+            // The absorption model, its water and r0, as the row names them.
+            std::map<std::string, std::string> testiDelModello;
+            for (std::size_t k = 0; k < chiaviDelModello.size(); ++k)
+                if (posizioneModello[k] != assente)
+                    testiDelModello[std::string(chiaviDelModello[k])] = campi[posizioneModello[k]];
+            QString modelloNonValido;
+            const auto modello = modelloDaiTesti(testiDelModello, &modelloNonValido);
+            // A row that names no case has its reason instead of results.
+            std::optional<QString> senzaCaso = probabilitaNonValide;
+            if (!senzaCaso && !modello)
+                senzaCaso = modelloNonValido;
+            if (senzaCaso) {
                 fuoriDominio = true;
                 std::vector<std::string> vuoti(std::size(colonneDeiRisultati));
-                vuoti.back() = probabilitaNonValide->toStdString();
+                vuoti.back() = senzaCaso->toStdString();
                 for (std::string &campo : vuoti)
                     campi.push_back(std::move(campo));
             } else {
-                for (std::string &campo : risultati(testi, fuoriDominio, modello))
+                for (std::string &campo : risultati(testi, fuoriDominio, *modello))
                     campi.push_back(std::move(campo));
             }
             risultato += runtime::rigaCsv(campi);

@@ -17,7 +17,9 @@ namespace finestra {
 //
 // Input: CSV whose header names the columns F1, F2, SL, NL, DI, d, RC and
 // propagazione, in any order, one case a row, each value the text a box (or
-// the propagation choice) would hold; or a scenario file (one case).
+// the propagation choice) would hold; optionally Pd and Pfa (percent) in
+// place of d, and the model's columns assorbimento, T, S, z, pH and r0 (an
+// empty value the default); or a scenario file (one case).
 // Output: the input's columns as given, then R, FOM, f, B, alfa, DT,
 // r_trovato, TL_trovato and errore; numbers as the shortest text that reads
 // back as the same double. A case the guard stops (F1, F2 or RC is 0) has

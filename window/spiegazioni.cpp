@@ -4,6 +4,7 @@
 #include "csv.h"
 #include "grafico.h"
 #include "messaggi.h"
+#include "modelli.h"
 #include "modello.h"
 #include "traduzione.h"
 
@@ -54,10 +55,25 @@ namespace {
 
 QString q(const std::string &testo) { return QString::fromStdString(testo); }
 
-// The spreading law, as the propagation choice names it.
-QString legge(const sonar::Propagazione &p)
+bool pratica(const sonar::datisonar &dati) { return dati.legge.perdita == sonar::attenuazionePratica; }
+
+// The spreading law, as the propagation choice names it, with its k or r0.
+QString legge(const sonar::datisonar &dati)
 {
-    return traduci("Sonar", std::string(p.testo).c_str()) + QStringLiteral(" (k = %1)").arg(p.k);
+    const QString nome = traduci("Sonar", std::string(dati.legge.testo).c_str());
+    if (pratica(dati))
+        return nome + traduci("Spiegazioni", " (sferica fino a r0 = %1 km, poi cilindrica)")
+                          .arg(q(runtime::testoEsatto(dati.r0)));
+    return nome + QStringLiteral(" (k = %1)").arg(dati.legge.k);
+}
+
+// The absorption model a solution used and, with the practical law, its r0.
+QString modelloUsato(const sonar::datisonar &dati)
+{
+    QString testo = descrizioneDelModello(modelloDei(dati));
+    if (pratica(dati))
+        testo += traduci("Spiegazioni", "; propagazione Pratica, r0 = %1 km").arg(q(runtime::testoEsatto(dati.r0)));
+    return testo;
 }
 
 using G = grafico::Geometria;
@@ -105,6 +121,7 @@ std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &
     righe << traduci("Spiegazioni", "Frequenza centrale f = %1 kHz").arg(q(misura(g.f, 3)));
     righe << traduci("Spiegazioni", "Larghezza di banda B = %1 Hz").arg(q(misura(g.B, 1)));
     righe << traduci("Spiegazioni", "Assorbimento α = %1 dB/km").arg(q(misura(g.alfa, 4)));
+    righe << traduci("Spiegazioni", "Modello di assorbimento: %1").arg(descrizioneDelModello(modelloDei(u.dati)));
     righe << traduci("Spiegazioni", "Soglia di rivelazione DT = %1 dB").arg(q(misura(g.DT, 2)));
     righe << traduci("Spiegazioni", "10·log B = %1 dB").arg(q(misura(g.diecilogB, 2)));
     righe << traduci("Spiegazioni", "Figura di merito FOM = %1 dB").arg(q(misura(s.FOM, 2)));
@@ -114,7 +131,7 @@ std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &
                      .arg(q(runtime::testoEsatto(s.rtrovato)), q(misura(s.tltrovato, 2)), QString::number(s.R));
     else
         righe << traduci("Spiegazioni", "Nessuna distanza fino a 500 km ha la parte intera della FOM: R = 0");
-    righe << traduci("Spiegazioni", "Propagazione %1").arg(legge(u.dati.legge));
+    righe << traduci("Spiegazioni", "Propagazione %1").arg(legge(u.dati));
     return righe.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -157,6 +174,7 @@ std::optional<std::string> letturaGrafico(double x, double y, const UltimaSoluzi
                                          .arg(q(decimali(r, 2)), q(decimali(TL, 1)));
         }
         t += QStringLiteral("\nFOM = %1 dB").arg(q(decimali(s.FOM, 1)));
+        t += QLatin1Char('\n') + traduci("Spiegazioni", "Modello: %1").arg(modelloUsato(ultima->dati));
     }
     return t.toStdString();
 }
@@ -182,7 +200,7 @@ std::vector<RigaCopiata> righeDistanza(const UltimaSoluzione &u)
     if (!s.valida)
         return {};
     const sonar::grandezzesonar &g = s.grandezze;
-    return {
+    std::vector<RigaCopiata> righe = {
         {"f", runtime::testoEsatto(g.f), "kHz"},
         {"B", runtime::testoEsatto(g.B), "Hz"},
         {"alfa", runtime::testoEsatto(g.alfa), "dB/km"},
@@ -191,8 +209,22 @@ std::vector<RigaCopiata> righeDistanza(const UltimaSoluzione &u)
         {"FOM", runtime::testoEsatto(s.FOM), "dB"},
         {traduciUtf8("Spiegazioni", "Distanza trovata"), runtime::testoEsatto(s.rtrovato), "km"},
         {traduciUtf8("Spiegazioni", "Attenuazione trovata"), runtime::testoEsatto(s.tltrovato), "dB"},
-        {"k", std::to_string(u.dati.legge.k), "dB/decade"},
     };
+    // What reproduces the solution besides the boxes: the law's k or r0, the
+    // absorption model and the water it read.
+    if (u.dati.legge.k != 0)
+        righe.push_back({"k", std::to_string(u.dati.legge.k), "dB/decade"});
+    else
+        righe.push_back({"r0", runtime::testoEsatto(u.dati.r0), "km"});
+    righe.push_back({"assorbimento", std::string(nomeDelModello(u.dati.assorbimento)), ""});
+    if (leggeLAcqua(u.dati.assorbimento)) {
+        const sonar::Acqua &a = u.dati.acqua;
+        righe.push_back({"T", runtime::testoEsatto(a.T), "°C"});
+        righe.push_back({"S", runtime::testoEsatto(a.S), "ppt"});
+        righe.push_back({"z", runtime::testoEsatto(a.z), "m"});
+        righe.push_back({"pH", runtime::testoEsatto(a.pH), ""});
+    }
+    return righe;
 }
 
 } // namespace finestra

@@ -2,6 +2,7 @@
 #include "storico.h"
 
 #include "csv.h"
+#include "modelli.h"
 #include "serie.h"
 #include "traduzione.h"
 
@@ -75,14 +76,18 @@ std::vector<VoceStorico> storicoDaJson(const QByteArray &dati)
 std::string storicoCsv(const std::vector<VoceStorico> &storico)
 {
     runtime::RigaCsv intestazione;
-    for (const std::string_view c : colonneDeiDatiInOrdine)
+    // The inputs, the model (empty for the default) and the results: a file
+    // the batch command line computes again.
+    std::vector<std::string_view> ingressi(std::begin(colonneDeiDatiInOrdine), std::end(colonneDeiDatiInOrdine));
+    ingressi.insert(ingressi.end(), chiaviDelModello.begin(), chiaviDelModello.end());
+    for (const std::string_view c : ingressi)
         intestazione.emplace_back(c);
     for (const std::string_view c : colonneDeiRisultati)
         intestazione.emplace_back(c);
     std::string testo = runtime::rigaCsv(intestazione);
     for (const VoceStorico &voce : storico) {
         runtime::RigaCsv riga;
-        for (const std::string_view c : colonneDeiDatiInOrdine) {
+        for (const std::string_view c : ingressi) {
             const auto valore = voce.scenario.valori.find(std::string(c));
             riga.push_back(valore == voce.scenario.valori.end() ? std::string() : valore->second);
         }

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modelli.h"
+
+#include "csv.h"
+#include "indice.h"
+#include "modello.h"
+#include "spiegazioni.h"
+#include "traduzione.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace finestra {
+
+namespace {
+
+using sonar::ModelloAssorbimento;
+
+constexpr std::array<ModelloAssorbimento, 4> modelli = {ModelloAssorbimento::Programma, ModelloAssorbimento::Thorp,
+                                                        ModelloAssorbimento::FrancoisGarrison,
+                                                        ModelloAssorbimento::AinslieMcColm};
+
+QString qs(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
+
+// The model's numbers in the order of chiaviDelModello after the name.
+std::array<double *, 5> numeri(Modello &m) { return {&m.acqua.T, &m.acqua.S, &m.acqua.z, &m.acqua.pH, &m.r0}; }
+
+// What each number is, as the messages name it.
+QString nomeDelNumero(std::size_t i)
+{
+    switch (i) {
+    case 0: return traduci("Modello", "la temperatura T");
+    case 1: return traduci("Modello", "la salinità S");
+    case 2: return traduci("Modello", "la profondità z");
+    case 3: return traduci("Modello", "il pH");
+    default: return traduci("Modello", "la distanza di transizione r0");
+    }
+}
+
+} // namespace
+
+Modello modelloDei(const sonar::datisonar &dati) { return {dati.assorbimento, dati.acqua, dati.r0}; }
+
+void applicaModello(const Modello &modello, sonar::datisonar &dati)
+{
+    dati.assorbimento = modello.assorbimento;
+    dati.acqua = modello.acqua;
+    dati.r0 = modello.r0;
+}
+
+std::string_view nomeDelModello(ModelloAssorbimento modello)
+{
+    switch (modello) {
+    case ModelloAssorbimento::Thorp: return "thorp";
+    case ModelloAssorbimento::FrancoisGarrison: return "francois-garrison";
+    case ModelloAssorbimento::AinslieMcColm: return "ainslie-mccolm";
+    case ModelloAssorbimento::Programma: break;
+    }
+    return "programma";
+}
+
+QString titoloDelModello(ModelloAssorbimento modello)
+{
+    switch (modello) {
+    case ModelloAssorbimento::Thorp: return traduci("Modello", "Thorp (1967), in dB/km");
+    case ModelloAssorbimento::FrancoisGarrison: return traduci("Modello", "Francois–Garrison (1982)");
+    case ModelloAssorbimento::AinslieMcColm: return traduci("Modello", "Ainslie–McColm (1998)");
+    case ModelloAssorbimento::Programma: break;
+    }
+    return traduci("Modello", "Formula del programma");
+}
+
+bool leggeLAcqua(ModelloAssorbimento modello)
+{
+    return modello == ModelloAssorbimento::FrancoisGarrison || modello == ModelloAssorbimento::AinslieMcColm;
+}
+
+std::optional<Modello> modelloDaiTesti(const std::map<std::string, std::string> &testi, QString *problema)
+{
+    const auto rifiuta = [problema](const QString &perche) -> std::optional<Modello> {
+        if (problema)
+            *problema = perche;
+        return std::nullopt;
+    };
+    const auto valore = [&testi](std::string_view chiave) {
+        const auto trovato = testi.find(std::string(chiave));
+        return trovato == testi.end() ? std::string() : trovato->second;
+    };
+    Modello m;
+    if (const std::string nome = valore(chiaviDelModello[0]); !nome.empty()) {
+        const auto trovato = std::find_if(modelli.begin(), modelli.end(),
+                                          [&](ModelloAssorbimento x) { return nomeDelModello(x) == nome; });
+        if (trovato == modelli.end())
+            return rifiuta(traduci("Modello", "Modello di assorbimento sconosciuto «%1»: programma, thorp, "
+                                              "francois-garrison o ainslie-mccolm.")
+                               .arg(QString::fromStdString(nome)));
+        m.assorbimento = *trovato;
+    }
+    const auto campi = numeri(m);
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        const std::string testo = valore(chiaviDelModello[i + 1]);
+        if (testo.empty())
+            continue;
+        const auto numero = numeroScritto(QString::fromStdString(testo));
+        if (!numero)
+            return rifiuta(traduci("Modello", "Modello: %1 non è un numero («%2»).")
+                               .arg(nomeDelNumero(i), QString::fromStdString(testo)));
+        *campi[i] = *numero;
+    }
+    return m;
+}
+
+std::optional<QString> problemaDelModello(const Modello &modello)
+{
+    if (const auto acqua = sonar::controllaAcqua(modello.acqua)) {
+        switch (*acqua) {
+        case sonar::AcquaNonValida::Temperatura:
+            return traduci("Modello", "La temperatura T deve essere fra -2 e 35 °C.");
+        case sonar::AcquaNonValida::Salinita: return traduci("Modello", "La salinità S deve essere fra 0 e 50 ppt.");
+        case sonar::AcquaNonValida::Profondita:
+            return traduci("Modello", "La profondità z deve essere fra 0 e 12000 m.");
+        case sonar::AcquaNonValida::PH: return traduci("Modello", "Il pH deve essere fra 6 e 9.");
+        }
+    }
+    if (!(modello.r0 > 0 && std::isfinite(modello.r0)))
+        return traduci("Modello", "La distanza di transizione r0 deve essere un numero maggiore di 0 km.");
+    return std::nullopt;
+}
+
+void scriviModello(const Modello &modello, Scenario &scenario)
+{
+    for (const std::string_view chiave : chiaviDelModello)
+        scenario.valori.erase(std::string(chiave));
+    if (modello == Modello{})
+        return;
+    Modello copia = modello;
+    scenario.valori[std::string(chiaviDelModello[0])] = std::string(nomeDelModello(modello.assorbimento));
+    const auto campi = numeri(copia);
+    for (std::size_t i = 0; i < campi.size(); ++i)
+        scenario.valori[std::string(chiaviDelModello[i + 1])] = runtime::testoEsatto(*campi[i]);
+}
+
+Modello modelloDelloScenario(const Scenario &scenario) { return modelloDaiTesti(scenario.valori).value_or(Modello{}); }
+
+QString descrizioneDelModello(const Modello &modello)
+{
+    QString testo = titoloDelModello(modello.assorbimento);
+    if (leggeLAcqua(modello.assorbimento))
+        testo += traduci("Modello", "; T %1 °C, S %2 ppt, z %3 m, pH %4")
+                     .arg(qs(runtime::testoEsatto(modello.acqua.T)), qs(runtime::testoEsatto(modello.acqua.S)),
+                          qs(runtime::testoEsatto(modello.acqua.z)), qs(runtime::testoEsatto(modello.acqua.pH)));
+    return testo;
+}
+
+DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
+    : QDialog(genitore)
+    , assorbimento_(new QComboBox(this))
+    , esito_(new QLabel(this))
+{
+    setWindowTitle(traduci("Modello", "Modello di assorbimento e propagazione"));
+    auto *spiegazione = new QLabel(
+        traduci("Modello", "L'assorbimento dell'acqua di mare alla frequenza centrale della banda, per ogni Calcolo. "
+                           "Francois–Garrison e Ainslie–McColm leggono temperatura, salinità, profondità e pH; "
+                           "r0 è dove la propagazione «Pratica» passa da sferica a cilindrica."),
+        this);
+    spiegazione->setWordWrap(true);
+    for (const ModelloAssorbimento m : modelli) {
+        assorbimento_->addItem(titoloDelModello(m));
+        if (m == ModelloAssorbimento::Programma)
+            assorbimento_->setItemData(assorbimento_->count() - 1,
+                                       traduci("Modello", "I coefficienti di Thorp con un termine 2.75·10⁻⁴ f², presi "
+                                                          "per km: la formula che il programma ha sempre usato."),
+                                       Qt::ToolTipRole);
+    }
+    assorbimento_->setCurrentIndex(
+        int(std::find(modelli.begin(), modelli.end(), attuale.assorbimento) - modelli.begin()));
+    auto *campi = new QFormLayout;
+    campi->addRow(traduci("Modello", "&Assorbimento:"), assorbimento_);
+    const QString etichette[] = {traduci("Modello", "&Temperatura T (°C):"), traduci("Modello", "&Salinità S (ppt):"),
+                                 traduci("Modello", "&Profondità z (m):"), traduci("Modello", "p&H:"),
+                                 traduci("Modello", "&Transizione r0 (km) della propagazione Pratica:")};
+    Modello copia = attuale;
+    const auto attuali = numeri(copia);
+    for (std::size_t i = 0; i < caselle_.size(); ++i) {
+        caselle_[i] = new QLineEdit(qs(runtime::testoEsatto(*attuali[i])), this);
+        campi->addRow(etichette[i], caselle_[i]);
+        connect(caselle_[i], &QLineEdit::textChanged, this, [this] { aggiorna(); });
+    }
+    connect(assorbimento_, &QComboBox::currentIndexChanged, this, [this] { aggiorna(); });
+    esito_->setWordWrap(true);
+    // Named by what it says, and reached with Tab.
+    esito_->setFocusPolicy(Qt::TabFocus);
+    auto *pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = pulsanti->button(QDialogButtonBox::Ok);
+    connect(pulsanti, &QDialogButtonBox::accepted, this, [this] {
+        if (valori())
+            accept();
+    });
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *disposizione = new QVBoxLayout(this);
+    disposizione->addWidget(spiegazione);
+    disposizione->addLayout(campi);
+    disposizione->addWidget(esito_);
+    disposizione->addWidget(pulsanti);
+    aggiorna();
+}
+
+std::optional<Modello> DialogoModello::valori() const
+{
+    std::map<std::string, std::string> testi;
+    testi[std::string(chiaviDelModello[0])] =
+        std::string(nomeDelModello(modelli.at(std::size_t(std::max(0, assorbimento_->currentIndex())))));
+    for (std::size_t i = 0; i < caselle_.size(); ++i)
+        testi[std::string(chiaviDelModello[i + 1])] = caselle_[i]->text().toStdString();
+    auto modello = modelloDaiTesti(testi);
+    // A box left empty is not a default here: the dialog shows every value.
+    for (const QLineEdit *casella : caselle_)
+        if (casella->text().trimmed().isEmpty())
+            return std::nullopt;
+    if (!modello || problemaDelModello(*modello))
+        return std::nullopt;
+    return modello;
+}
+
+void DialogoModello::aggiorna()
+{
+    std::map<std::string, std::string> testi;
+    for (std::size_t i = 0; i < caselle_.size(); ++i)
+        testi[std::string(chiaviDelModello[i + 1])] = caselle_[i]->text().toStdString();
+    QString problema;
+    const auto modello = modelloDaiTesti(testi, &problema);
+    QString testo;
+    const auto vuota = std::find_if(caselle_.begin(), caselle_.end(),
+                                    [](const QLineEdit *c) { return c->text().trimmed().isEmpty(); });
+    if (vuota != caselle_.end())
+        testo = traduci("Modello", "Scrivere %1.").arg(nomeDelNumero(std::size_t(vuota - caselle_.begin())));
+    else if (!modello)
+        testo = problema;
+    else if (const auto p = problemaDelModello(*modello))
+        testo = *p;
+    else {
+        const ModelloAssorbimento m = modelli.at(std::size_t(std::max(0, assorbimento_->currentIndex())));
+        const auto alfa = [&](double f) { return qs(misura(sonar::assorbimentoDelModello(m, f, modello->acqua), 4)); };
+        testo = traduci("Modello", "α = %1 dB/km a 1 kHz, %2 dB/km a 10 kHz").arg(alfa(1), alfa(10));
+    }
+    esito_->setText(testo);
+    assorbimento_->setToolTip(assorbimento_->currentData(Qt::ToolTipRole).toString());
+    ok_->setEnabled(bool(valori()));
+}
+
+} // namespace finestra
