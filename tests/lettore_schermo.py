@@ -211,6 +211,60 @@ else:
     if letto != "13.02":
         errori.append("after OK the box d reads %r, not '13.02'" % letto)
 
+# "Modello…" from the keyboard: the choice has the focus, its fields are read
+# by their labels, and OK computes the solution shown again with the model,
+# whose explanation names it.
+# Once the last dialog has gone and the window has the keyboard again.
+for _ in range(50):
+    if cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_DIALOG
+             and n.getState().contains(pyatspi.STATE_SHOWING)) is None:
+        break
+    time.sleep(0.1)
+finestra = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "SONAR PASSIVO"],
+                          check=True, capture_output=True, text=True).stdout.split()[0]
+tasti("windowfocus", "--sync", finestra)
+tasti("key", "ctrl+shift+m")
+dialogo = None
+for _ in range(100):
+    dialogo = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_DIALOG
+                    and n.name == "Modello di assorbimento e propagazione")
+    if dialogo is not None:
+        break
+    time.sleep(0.1)
+if dialogo is None:
+    errori.append("no dialog 'Modello di assorbimento e propagazione' on the accessibility bus")
+else:
+    nomi = ["Temperatura T (°C):", "Salinità S (ppt):", "Profondità z (m):", "pH:",
+            "Transizione r0 (km) della propagazione Pratica:"]
+    for nome in nomi:
+        if cerca(dialogo, lambda n, nome=nome: n.getRole() == pyatspi.ROLE_TEXT and n.name == nome) is None:
+            errori.append("the model's dialog has no field named %r" % nome)
+    scelta = cerca(dialogo, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX)
+    print("the model's choice reads", repr(scelta.name if scelta is not None else None))
+    # Two rows down: Francois–Garrison; the result line follows as it changes.
+    tasti("key", "Down", "Down")
+    esito = None
+    for _ in range(50):
+        esito = cerca(dialogo, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("α = "))
+        if esito is not None and scelta is not None and scelta.name == "Francois–Garrison (1982)":
+            break
+        time.sleep(0.1)
+    print("the model's choice now reads", repr(scelta.name if scelta is not None else None),
+          "and the dialog says", repr(esito.name if esito is not None else None))
+    if scelta is None or scelta.name != "Francois–Garrison (1982)":
+        errori.append("two rows down the choice does not read 'Francois–Garrison (1982)'")
+    if esito is None:
+        errori.append("the model's dialog shows no absorption")
+    tasti("key", "Return")
+    spiegato = ""
+    for _ in range(50):
+        spiegato = r.description or ""
+        if "Modello di assorbimento: Francois–Garrison (1982)" in spiegato:
+            break
+        time.sleep(0.1)
+    if "Modello di assorbimento: Francois–Garrison (1982); T 10 °C" not in spiegato:
+        errori.append("after OK R's description does not name the model: %r" % spiegato)
+
 for e in errori:
     print("FAIL:", e)
 if not errori:
