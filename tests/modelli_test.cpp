@@ -86,6 +86,16 @@ TEST_F(Modelli, TheDialogShowsTheModelInUseAndWhatItGivesAsTyped)
     EXPECT_TRUE(d->esito()->text().startsWith(QStringLiteral("α = 0.0612 dB/km a 1 kHz")))
         << d->esito()->text().toStdString();
 
+    // Tab goes down the form: the choice, the five values, what they give.
+    d->show();
+    d->assorbimento()->setFocus();
+    std::vector<QWidget *> ordine;
+    for (QWidget *w = d->assorbimento()->nextInFocusChain(); ordine.size() < 6; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            ordine.push_back(w);
+    EXPECT_EQ(ordine, (std::vector<QWidget *>{d->caselle()[0], d->caselle()[1], d->caselle()[2], d->caselle()[3],
+                                              d->caselle()[4], d->esito()}));
+
     // A screen reader reads each field by its label, without the mnemonic.
     const auto nome = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
     EXPECT_EQ(nome(d->caselle()[0]), QStringLiteral("Temperatura T (°C):"));

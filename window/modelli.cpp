@@ -204,6 +204,14 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
             accept();
     });
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Tab follows the form from top to bottom: the choice, the five values,
+    // what they give, the buttons.
+    QWidget *precedente = assorbimento_;
+    for (QLineEdit *casella : caselle_) {
+        setTabOrder(precedente, casella);
+        precedente = casella;
+    }
+    setTabOrder(precedente, esito_);
     auto *disposizione = new QVBoxLayout(this);
     disposizione->addWidget(spiegazione);
     disposizione->addLayout(campi);
