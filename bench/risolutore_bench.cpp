@@ -33,6 +33,20 @@ void RisolvidistanzaConModello(benchmark::State &stato)
 }
 BENCHMARK(RisolvidistanzaConModello)->DenseRange(0, 3)->Repetitions(9)->ComputeStatistics("min", minimo);
 
+// The solve with each row of the propagation choice (0 spherical, 1 the
+// program's spherical-cylindrical, 2 practical with r0 = 1 km): the third
+// argument every law's loss now takes must not slow the program's two.
+void RisolvidistanzaConLegge(benchmark::State &stato)
+{
+    auto dati = esempio();
+    dati.legge = sonar::propagazioni()[std::size_t(stato.range(0))];
+    for (auto _ : stato) {
+        auto s = sonar::risolvidistanza(dati);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(RisolvidistanzaConLegge)->DenseRange(0, 2)->Repetitions(9)->ComputeStatistics("min", minimo);
+
 void SoloAttenuazioni(benchmark::State &stato)
 {
     const double alfa = sonar::modellosonar(esempio())->alfa;
