@@ -31,6 +31,18 @@ TEST(Assorbimento, EachModelGivesItsReferenceValues)
     EXPECT_NEAR(sonar::assorbimentoAinslieMcColm(1, acqua), 0.0623647, 5e-8);
 }
 
+// A published value of the older fit to the same measurements: Fisher and
+// Simmons (1977), J. Acoust. Soc. Am. 62, 558, Table IV, 0.52 dB/km at
+// 10 kHz, 5 °C, 35 ppt and 500 atm (about 4990 m), as the documentation of the
+// R package oce quotes it for its swSoundAbsorption. Both newer fits give it
+// within the 10 % the fits of these data differ by.
+TEST(Assorbimento, BothFitsGiveTheOlderFitsPublishedDeepValue)
+{
+    const Acqua profonda{5, 35, 4990, 8};
+    EXPECT_NEAR(sonar::assorbimentoFrancoisGarrison(10, profonda) / 0.52, 1, 0.10);
+    EXPECT_NEAR(sonar::assorbimentoAinslieMcColm(10, profonda) / 0.52, 1, 0.10);
+}
+
 // Ainslie and McColm fitted a simpler formula to the data Francois and
 // Garrison fitted: the two agree within 12 % from 100 Hz to 100 kHz, in cold
 // and warm water, at the surface and in the deep ocean.
