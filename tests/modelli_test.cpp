@@ -175,6 +175,21 @@ TEST_F(Modelli, OkSetsTheModelAndTheSolutionShownIsComputedAgainWithIt)
     EXPECT_EQ(f.form->storico().size(), 2u);
 }
 
+TEST_F(Modelli, AKeptSolutionOfAnotherModelSaysWhichInTheLegend)
+{
+    f.esempio(QStringLiteral("Pratica"));
+    f.premi(c::calcolo);
+    ASSERT_TRUE(f.form->confronta());
+    Modello m;
+    m.assorbimento = ModelloAssorbimento::AinslieMcColm;
+    m.r0 = 2;
+    f.form->impostaModello(m);
+    EXPECT_EQ(f.form->legendaConfronti(), std::vector<std::string>{"1) R = 26 km: Formula del programma, r0 1 km"});
+    // The same model again, the same water: nothing differs.
+    ASSERT_TRUE(f.form->confronta());
+    EXPECT_EQ(f.form->legendaConfronti().back(), "2) R = " + f.didascalia(c::R) + " km: stessi dati");
+}
+
 TEST_F(Modelli, ThePracticalLawTurnsCylindricalAtR0)
 {
     f.esempio(QStringLiteral("Pratica"));

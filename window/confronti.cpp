@@ -2,7 +2,9 @@
 // Form16's solutions kept for comparison: drawn beneath the current one in
 // colours of their own, named in a legend under the chart's, read out by the
 // readout and copied with the results.
+#include "csv.h"
 #include "form16.h"
+#include "modelli.h"
 
 #include "aree.h"
 #include "csv.h"
@@ -92,6 +94,13 @@ std::vector<std::string> Form16::legendaConfronti() const
                                                            QString::fromStdString(tenuta.testi.at(casella)));
             if (tenuta.dati.legge.testo != ultima_->dati.legge.testo)
                 diversi << traduci("Sonar", std::string(tenuta.dati.legge.testo).c_str());
+            // The model and the water it read, and r0 where the law read it.
+            const Modello modelloTenuto = modelloDei(tenuta.dati), modelloAttuale = modelloDei(ultima_->dati);
+            if (modelloTenuto.assorbimento != modelloAttuale.assorbimento ||
+                (leggeLAcqua(modelloTenuto.assorbimento) && modelloTenuto.acqua != modelloAttuale.acqua))
+                diversi << descrizioneDelModello(modelloTenuto);
+            if (tenuta.dati.legge.k == 0 && (ultima_->dati.legge.k != 0 || tenuta.dati.r0 != ultima_->dati.r0))
+                diversi << QStringLiteral("r0 %1 km").arg(QString::fromStdString(runtime::testoEsatto(tenuta.dati.r0)));
         }
         QString riga = traduci("Confronti", "%1) R = %2 km").arg(i + 1).arg(tenuta.soluzione.R);
         if (ultima_)
