@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The range solver and the chart on arbitrary texts in the seven boxes and the
-// propagation choice, read through the window's own conversion: a solution
-// that keeps its invariants, or the typed domain error.
+// The range solver and the chart on arbitrary texts in the seven boxes, the
+// propagation choice and the model's values, read through the window's own
+// conversion: a solution that keeps its invariants, or the typed domain error.
 #include "campi.h"
+#include "conversioni.h"
 #include "grafico.h"
 #include "ingressi.h"
 #include "risolutore.h"
@@ -11,16 +12,24 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dimensione)
 {
-    // One line each: F1, F2, SL, NL, DI, d, RC, the propagation text.
-    const auto t = campi(dati, dimensione, 8);
-    const sonar::datisonar d = sonar::datidaitesti({.propagazione = sonar::rigaConTesto(sonar::propagazioni(), t[7]),
-                                                    .F1 = t[0],
-                                                    .F2 = t[1],
-                                                    .d = t[5],
-                                                    .RC = t[6],
-                                                    .SL = t[2],
-                                                    .NL = t[3],
-                                                    .DI = t[4]});
+    // One line each: F1, F2, SL, NL, DI, d, RC, the propagation text; then
+    // the absorption model (its first byte, modulo the four), T, S, z, pH and
+    // r0, an empty line keeping the default.
+    const auto t = campi(dati, dimensione, 14);
+    sonar::datisonar d = sonar::datidaitesti({.propagazione = sonar::rigaConTesto(sonar::propagazioni(), t[7]),
+                                              .F1 = t[0],
+                                              .F2 = t[1],
+                                              .d = t[5],
+                                              .RC = t[6],
+                                              .SL = t[2],
+                                              .NL = t[3],
+                                              .DI = t[4]});
+    if (!t[8].empty())
+        d.assorbimento = sonar::ModelloAssorbimento(static_cast<unsigned char>(t[8][0]) % 4);
+    double *const modello[] = {&d.acqua.T, &d.acqua.S, &d.acqua.z, &d.acqua.pH, &d.r0};
+    for (std::size_t i = 0; i < std::size(modello); ++i)
+        if (!t[9 + i].empty())
+            *modello[i] = runtime::testoanumero(t[9 + i]);
 
     sonar::soluzione s;
     try {

@@ -226,10 +226,18 @@ TEST(Inglese, MessagesExplanationsMenuResultsAndDialogAreEnglish)
     const auto menu = prova.form->menuGrafico();
     for (const QAction *azione : menu->actions())
         voci << azione->text();
-    EXPECT_EQ(voci.join(QLatin1Char('|')),
-              "Copy chart|Save chart…|Copy results||Open scenario…|Save scenario…|History…|d from Pd and Pfa…|Model…||Compare|"
-              "Remove comparison");
+    EXPECT_EQ(voci.join(QLatin1Char('|')), "Copy chart|Save chart…|Copy results||Open scenario…|Save "
+                                           "scenario…|History…|d from Pd and Pfa…|Model…||Compare|"
+                                           "Remove comparison");
     EXPECT_EQ(prova.form->dialogoDiSalvataggio()->nameFilters().constFirst(), "PNG image (*.png)");
+    // The model's dialog and what a result says of the model.
+    const auto modello = prova.form->dialogoModello();
+    EXPECT_EQ(modello->windowTitle(), "Absorption and spreading model");
+    EXPECT_EQ(modello->assorbimento()->itemText(0), "The program's formula");
+    EXPECT_EQ(modello->esito()->text(), "α = 0.0600 dB/km at 1 kHz, 1.0789 dB/km at 10 kHz");
+    EXPECT_TRUE(spiegazione.contains(QStringLiteral("\nAbsorption model: The program's formula\n")))
+        << spiegazione.toStdString();
+    EXPECT_NE(lettura->find("\nModel: The program's formula"), std::string::npos) << *lettura;
 
     prova.scrivi(c::F1, QStringLiteral("-8000"));
     prova.premi(c::calcolo);

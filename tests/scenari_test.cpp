@@ -5,6 +5,7 @@
 #include "controlli.h"
 #include "csv.h"
 #include "form16_di_prova.h"
+#include "modelli.h"
 #include "scenario.h"
 #include "serie.h"
 #include "storico.h"
@@ -311,6 +312,25 @@ TEST_F(Sessione, TheNextStartShowsTheInputsAsTypedAndComputesNothing)
     Form16DiProva ancora;
     ancora.form->usaSessione(impostazioni(), true);
     EXPECT_EQ(ancora.testo(c::F1), " 8000");
+}
+
+TEST_F(Sessione, TheModelIsKeptWithTheInputs)
+{
+    finestra::Modello m;
+    m.assorbimento = sonar::ModelloAssorbimento::FrancoisGarrison;
+    m.acqua.T = 3.5;
+    m.r0 = 4;
+    {
+        Form16DiProva prima;
+        prima.form->usaSessione(impostazioni(), true);
+        scriviEsempio(*prima.form);
+        prima.form->impostaModello(m);
+        prima.form->close();
+    }
+    Form16DiProva dopo;
+    dopo.form->usaSessione(impostazioni(), true);
+    EXPECT_EQ(dopo.form->modello(), m);
+    EXPECT_FALSE(dopo.form->modificato());
 }
 
 TEST_F(Sessione, TurnedOffTheFormStartsBlankAndTheInputsAreForgotten)
