@@ -83,7 +83,7 @@ QByteArray scenarioInJson(const Scenario &scenario)
     if (!modello.valori.empty())
         for (const std::string_view chiave : chiaviDelModello)
             oggetto.insert(qs(chiave), qs(modello.valori.at(std::string(chiave))));
-    oggetto.insert(QLatin1String(chiaveVersione), modello.valori.empty() ? 1 : 2);
+    oggetto.insert(QLatin1String(chiaveVersione), modello.valori.empty() ? 1 : versioneDelloScenario);
     return QJsonDocument(oggetto).toJson(QJsonDocument::Indented);
 }
 
