@@ -108,6 +108,10 @@ def suggerimento():
     return riquadro([schermo("schermo.png"), "-fill", "black", "+opaque", "#ffffdc"])
 
 
+# weston's desktop shell draws its panel, with a clock, over the top 32 px.
+ALTEZZA_DEL_PANNELLO = 40
+
+
 def menu_al_puntatore(x, y, cosa):
     """Opens the chart's menu with the right button at (x, y) and finds the
     top-left corner of its texts: the black pixels that were not black before
@@ -122,9 +126,12 @@ def menu_al_puntatore(x, y, cosa):
     xdotool("key", "Escape")
     time.sleep(0.5)
     nero = ["-separate", "-evaluate-sequence", "max", "-threshold", "50%"]
-    testi = riquadro(["(", dopo] + nero + ["-negate", ")", "(", prima] + nero + [")", "-compose", "multiply",
-                                                                              "-composite", "-blur", "0x2",
-                                                                              "-threshold", "25%"])
+    # weston's panel along the top counts as black before: its clock turns
+    # to the next minute in one run in thirty or so while the menu opens,
+    # and its new digits would join the menu's texts.
+    pannello = ["-fill", "black", "-draw", "rectangle 0,0 100000,%d" % ALTEZZA_DEL_PANNELLO]
+    testi = riquadro(["(", dopo] + nero + ["-negate", ")", "(", prima] + nero + pannello + [")"] +
+                     ["-compose", "multiply", "-composite", "-blur", "0x2", "-threshold", "25%"])
     print(cosa, "menu for the pointer at", (x, y), "has its texts from", testi)
     # The texts start past the menu's margin for icons, about 28 px in.
     if testi is None:
