@@ -29,8 +29,10 @@ constexpr std::array<ModelloAssorbimento, 4> modelli = {ModelloAssorbimento::Pro
 
 QString qs(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
 
-// The model's numbers in the order of chiaviDelModello after the name.
+// The model's numbers in the order of chiaviDelModello after the name: to
+// write them, and their values.
 std::array<double *, 5> numeri(Modello &m) { return {&m.acqua.T, &m.acqua.S, &m.acqua.z, &m.acqua.pH, &m.r0}; }
+std::array<double, 5> valoriDi(const Modello &m) { return {m.acqua.T, m.acqua.S, m.acqua.z, m.acqua.pH, m.r0}; }
 
 // What each number is, as the messages name it.
 QString nomeDelNumero(std::size_t i)
@@ -140,11 +142,10 @@ void scriviModello(const Modello &modello, Scenario &scenario)
         scenario.valori.erase(std::string(chiave));
     if (modello == Modello{})
         return;
-    Modello copia = modello;
     scenario.valori[std::string(chiaviDelModello[0])] = std::string(nomeDelModello(modello.assorbimento));
-    const auto campi = numeri(copia);
-    for (std::size_t i = 0; i < campi.size(); ++i)
-        scenario.valori[std::string(chiaviDelModello[i + 1])] = runtime::testoEsatto(*campi[i]);
+    const auto valori = valoriDi(modello);
+    for (std::size_t i = 0; i < valori.size(); ++i)
+        scenario.valori[std::string(chiaviDelModello[i + 1])] = runtime::testoEsatto(valori[i]);
 }
 
 Modello modelloDelloScenario(const Scenario &scenario) { return modelloDaiTesti(scenario.valori).value_or(Modello{}); }
@@ -186,10 +187,9 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
     const QString etichette[] = {traduci("Modello", "&Temperatura T (°C):"), traduci("Modello", "&Salinità S (ppt):"),
                                  traduci("Modello", "&Profondità z (m):"), traduci("Modello", "p&H:"),
                                  traduci("Modello", "&Transizione r0 (km) della propagazione Pratica:")};
-    Modello copia = attuale;
-    const auto attuali = numeri(copia);
+    const auto attuali = valoriDi(attuale);
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
-        caselle_[i] = new QLineEdit(qs(runtime::testoEsatto(*attuali[i])), this);
+        caselle_[i] = new QLineEdit(qs(runtime::testoEsatto(attuali[i])), this);
         campi->addRow(etichette[i], caselle_[i]);
         connect(caselle_[i], &QLineEdit::textChanged, this, [this] { aggiorna(); });
     }
@@ -220,11 +220,15 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
     aggiorna();
 }
 
+ModelloAssorbimento DialogoModello::modelloScelto() const
+{
+    return modelli.at(std::size_t(std::max(0, assorbimento_->currentIndex())));
+}
+
 std::optional<Modello> DialogoModello::valori() const
 {
     std::map<std::string, std::string> testi;
-    testi[std::string(chiaviDelModello[0])] =
-        std::string(nomeDelModello(modelli.at(std::size_t(std::max(0, assorbimento_->currentIndex())))));
+    testi[std::string(chiaviDelModello[0])] = std::string(nomeDelModello(modelloScelto()));
     for (std::size_t i = 0; i < caselle_.size(); ++i)
         testi[std::string(chiaviDelModello[i + 1])] = caselle_[i]->text().toStdString();
     auto modello = modelloDaiTesti(testi);
@@ -254,7 +258,7 @@ void DialogoModello::aggiorna()
     else if (const auto p = problemaDelModello(*modello))
         testo = *p;
     else {
-        const ModelloAssorbimento m = modelli.at(std::size_t(std::max(0, assorbimento_->currentIndex())));
+        const ModelloAssorbimento m = modelloScelto();
         const auto alfa = [&](double f) { return qs(misura(sonar::assorbimentoDelModello(m, f, modello->acqua), 4)); };
         testo = traduci("Modello", "α = %1 dB/km a 1 kHz, %2 dB/km a 10 kHz").arg(alfa(1), alfa(10));
     }

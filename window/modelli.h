@@ -82,6 +82,7 @@ public:
     std::optional<Modello> valori() const;
 
 private:
+    sonar::ModelloAssorbimento modelloScelto() const;
     void aggiorna();
     QComboBox *assorbimento_;
     std::array<QLineEdit *, 5> caselle_{};
