@@ -211,9 +211,9 @@ else:
     if letto != "13.02":
         errori.append("after OK the box d reads %r, not '13.02'" % letto)
 
-# "Modello…" from the keyboard: the choice has the focus, its fields are read
-# by their labels, and OK computes the solution shown again with the model,
-# whose explanation names it.
+# "Modello…" from the keyboard: the models are radio buttons, the arrows
+# choose, the fields are read by their labels, and OK computes the solution
+# shown again with the model, whose explanation names it.
 # Once the last dialog has gone and the window has the keyboard again.
 for _ in range(50):
     if cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_DIALOG
@@ -239,20 +239,28 @@ else:
     for nome in nomi:
         if cerca(dialogo, lambda n, nome=nome: n.getRole() == pyatspi.ROLE_TEXT and n.name == nome) is None:
             errori.append("the model's dialog has no field named %r" % nome)
-    scelta = cerca(dialogo, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX)
-    print("the model's choice reads", repr(scelta.name if scelta is not None else None))
+    def scelto():
+        """The name of the model's radio button that is checked."""
+        bottone = cerca(dialogo, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON
+                        and n.getState().contains(pyatspi.STATE_CHECKED))
+        return bottone.name if bottone is not None else None
+    modelli = [n.name for n in [cerca(dialogo, lambda n, m=m: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == m)
+                                for m in ["Formula del programma", "Thorp (1967), in dB/km",
+                                          "Francois–Garrison (1982)", "Ainslie–McColm (1998)"]] if n is not None]
+    print("the models are radio buttons:", modelli, "the one checked:", repr(scelto()))
+    if len(modelli) != 4 or scelto() != "Formula del programma":
+        errori.append("the model's dialog has not the four models as radio buttons, the program's checked")
     # Two rows down: Francois–Garrison; the result line follows as it changes.
     tasti("key", "Down", "Down")
     esito = None
     for _ in range(50):
         esito = cerca(dialogo, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("α = "))
-        if esito is not None and scelta is not None and scelta.name == "Francois–Garrison (1982)":
+        if esito is not None and scelto() == "Francois–Garrison (1982)":
             break
         time.sleep(0.1)
-    print("the model's choice now reads", repr(scelta.name if scelta is not None else None),
-          "and the dialog says", repr(esito.name if esito is not None else None))
-    if scelta is None or scelta.name != "Francois–Garrison (1982)":
-        errori.append("two rows down the choice does not read 'Francois–Garrison (1982)'")
+    print("now checked:", repr(scelto()), "and the dialog says", repr(esito.name if esito is not None else None))
+    if scelto() != "Francois–Garrison (1982)":
+        errori.append("two rows down the checked model is not 'Francois–Garrison (1982)'")
     if esito is None:
         errori.append("the model's dialog shows no absorption")
     tasti("key", "Return")

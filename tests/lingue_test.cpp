@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -233,7 +234,7 @@ TEST(Inglese, MessagesExplanationsMenuResultsAndDialogAreEnglish)
     // The model's dialog and what a result says of the model.
     const auto modello = prova.form->dialogoModello();
     EXPECT_EQ(modello->windowTitle(), "Absorption and spreading model");
-    EXPECT_EQ(modello->assorbimento()->itemText(0), "The program's formula");
+    EXPECT_EQ(modello->scelta(sonar::ModelloAssorbimento::Programma)->text(), "The program's formula");
     EXPECT_EQ(modello->esito()->text(), "α = 0.0600 dB/km at 1 kHz, 1.0789 dB/km at 10 kHz");
     EXPECT_TRUE(spiegazione.contains(QStringLiteral("\nAbsorption model: The program's formula\n")))
         << spiegazione.toStdString();

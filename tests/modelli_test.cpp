@@ -15,12 +15,13 @@
 #include "storico.h"
 
 #include <QAccessible>
-#include <QComboBox>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,10 +41,10 @@ class Modelli : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(f.mostra()); }
     // The dialog with its boxes emptied, as a person selects and retypes them.
-    std::unique_ptr<finestra::DialogoModello> dialogo(int modello = 0)
+    std::unique_ptr<finestra::DialogoModello> dialogo(ModelloAssorbimento modello = ModelloAssorbimento::Programma)
     {
         auto d = f.form->dialogoModello();
-        d->assorbimento()->setCurrentIndex(modello);
+        d->scelta(modello)->click();
         return d;
     }
     // The dialog's OK, as a click reaches it.
@@ -72,29 +73,42 @@ protected:
 TEST_F(Modelli, TheDialogShowsTheModelInUseAndWhatItGivesAsTyped)
 {
     auto d = f.form->dialogoModello();
-    EXPECT_EQ(d->assorbimento()->currentText(), QStringLiteral("Formula del programma"));
-    EXPECT_TRUE(d->assorbimento()->toolTip().contains(QStringLiteral("2.75·10⁻⁴ f²"))) << "named as what it is";
+    EXPECT_TRUE(d->scelta(ModelloAssorbimento::Programma)->isChecked());
+    EXPECT_EQ(d->scelta(ModelloAssorbimento::Programma)->text(), QStringLiteral("Formula del programma"));
+    EXPECT_TRUE(d->scelta(ModelloAssorbimento::Programma)->toolTip().contains(QStringLiteral("2.75·10⁻⁴ f²")))
+        << "named as what it is";
     QStringList valori;
     for (const QLineEdit *casella : d->caselle())
         valori << casella->text();
     EXPECT_EQ(valori, (QStringList{"10", "35", "100", "8", "1"}));
     EXPECT_EQ(d->esito()->text(), QStringLiteral("α = 0.0600 dB/km a 1 kHz, 1.0789 dB/km a 10 kHz"));
+
+    // From the keyboard: the arrows go down the models, choosing each; Tab
+    // then leaves them for the five values and what they give.
+    d->show();
+    d->activateWindow();
+    // Activation arrives as an event (qWaitForWindowActive already counts a
+    // dialog of the active window as active); the arrows need the focus.
+    for (int i = 0; i < 250 && QApplication::activeWindow() != d.get(); ++i)
+        QTest::qWait(20);
+    ASSERT_EQ(QApplication::activeWindow(), d.get());
+    d->scelta(ModelloAssorbimento::Programma)->setFocus();
+    QTest::keyClick(d->focusWidget(), Qt::Key_Down);
+    QTest::keyClick(d->focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(d->scelta(ModelloAssorbimento::FrancoisGarrison)->isChecked());
+    EXPECT_EQ(d->focusWidget(), d->scelta(ModelloAssorbimento::FrancoisGarrison));
+    std::vector<QWidget *> ordine;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        ordine.push_back(d->focusWidget());
+    }
+    EXPECT_EQ(ordine, (std::vector<QWidget *>{d->caselle()[0], d->caselle()[1], d->caselle()[2], d->caselle()[3],
+                                              d->caselle()[4], d->esito()}));
     // Francois–Garrison at its published point: 1 kHz, 8 °C, 35 ppt, 50 m, pH 8.
-    d->assorbimento()->setCurrentIndex(2);
     riscrivi(d->caselle()[0], QStringLiteral("8"));
     riscrivi(d->caselle()[2], QStringLiteral("50"));
     EXPECT_TRUE(d->esito()->text().startsWith(QStringLiteral("α = 0.0612 dB/km a 1 kHz")))
         << d->esito()->text().toStdString();
-
-    // Tab goes down the form: the choice, the five values, what they give.
-    d->show();
-    d->assorbimento()->setFocus();
-    std::vector<QWidget *> ordine;
-    for (QWidget *w = d->assorbimento()->nextInFocusChain(); ordine.size() < 6; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            ordine.push_back(w);
-    EXPECT_EQ(ordine, (std::vector<QWidget *>{d->caselle()[0], d->caselle()[1], d->caselle()[2], d->caselle()[3],
-                                              d->caselle()[4], d->esito()}));
 
     // A screen reader reads each field by its label, without the mnemonic.
     const auto nome = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
@@ -123,7 +137,7 @@ TEST_F(Modelli, BadValuesGetAMessageAndTheModelStaysAsItWas)
         {2, "", "Scrivere la profondità z."},
     };
     for (const Caso &caso : casi) {
-        auto d = dialogo(2);
+        auto d = dialogo(ModelloAssorbimento::FrancoisGarrison);
         riscrivi(d->caselle()[caso.casella], QString::fromUtf8(caso.testo));
         EXPECT_EQ(d->esito()->text(), QString::fromUtf8(caso.messaggio)) << caso.testo;
         EXPECT_FALSE(d->valori()) << caso.testo;
@@ -132,7 +146,7 @@ TEST_F(Modelli, BadValuesGetAMessageAndTheModelStaysAsItWas)
         EXPECT_EQ(f.form->modello(), Modello{}) << caso.testo;
     }
     // A decimal comma, as the boxes take it.
-    auto d = dialogo(3);
+    auto d = dialogo(ModelloAssorbimento::AinslieMcColm);
     riscrivi(d->caselle()[0], QStringLiteral("2,5"));
     ASSERT_TRUE(d->valori());
     EXPECT_EQ(d->valori()->acqua.T, 2.5);
@@ -145,7 +159,7 @@ TEST_F(Modelli, OkSetsTheModelAndTheSolutionShownIsComputedAgainWithIt)
     ASSERT_EQ(f.didascalia(c::R), "17");
     const std::string primo = f.form->risultatiTabulati();
 
-    auto d = dialogo(2); // Francois–Garrison, the default water
+    auto d = dialogo(ModelloAssorbimento::FrancoisGarrison); // Francois–Garrison, the default water
     QTest::mouseClick(ok(*d), Qt::LeftButton);
     ASSERT_EQ(f.form->modello().assorbimento, ModelloAssorbimento::FrancoisGarrison);
     const int R = distanza(ModelloAssorbimento::FrancoisGarrison);
@@ -171,7 +185,7 @@ TEST_F(Modelli, OkSetsTheModelAndTheSolutionShownIsComputedAgainWithIt)
 
     // The same model again changes nothing; Cancel neither.
     f.form->impostaModello(f.form->modello());
-    dialogo(3)->reject();
+    dialogo(ModelloAssorbimento::AinslieMcColm)->reject();
     EXPECT_EQ(f.form->storico().size(), 2u);
 }
 

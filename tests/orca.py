@@ -7,7 +7,8 @@ window manager of its own, the accessibility bus, speech-dispatcher on a null
 audio device, Orca with a debug log of everything it speaks, then the program.
 Types the worked example with Tab as a person would, passing the submarine and
 the ROC chart, presses "Calcolo" and reads from Orca's log that the pictures
-were named and described and that the range, 17, was spoken after the key.
+were named and described and that the range, 17, was spoken after the key;
+then chooses Francois–Garrison in "Modello…" and hears the range again, 19.
 Exit status 0 when all holds, 77 (skipped) when Orca is not installed.
 """
 import os
@@ -165,12 +166,37 @@ attendi(lambda: any("17" in p for p in dopo(inizio)), 15)
 time.sleep(1)
 calcolo = dopo(inizio)
 
+# "Modello…" from the keyboard: the dialog and its choice are spoken, two
+# rows down is Francois–Garrison, and Enter computes the solution again: 19.
+quiete()
+inizio = segna()
+tasti("key", "ctrl+shift+m")
+attendi(lambda: any("Modello di assorbimento e propagazione" in p for p in dopo(inizio)), 15)
+quiete()
+dialogo = dopo(inizio)
+inizio = segna()
+for _ in range(2):
+    tasti("key", "Down")
+    quiete()
+scelta = dopo(inizio)
+inizio = segna()
+tasti("key", "Return")
+attendi(lambda: any("19" in p for p in dopo(inizio)), 15)
+time.sleep(1)
+modello = dopo(inizio)
+
 print("Orca, Tab from the propagation choice to RC:")
 for p in giro:
     print("   ", p)
 print("Orca, after space on Calcolo:")
 for p in calcolo:
     print("   ", p)
+
+for titolo, parole in [("Orca, Ctrl+Shift+M:", dialogo), ("Orca, Down twice:", scelta),
+                       ("Orca, Enter:", modello)]:
+    print(titolo)
+    for p in parole:
+        print("   ", p)
 
 errori = []
 testo_giro = " | ".join(giro)
@@ -181,6 +207,14 @@ for nome, parte in [("Sottomarino", "Disegno decorativo"), ("Curve ROC", "Per sc
         errori.append("Orca did not speak the description of %r" % nome)
 if not any("17" in p for p in calcolo):
     errori.append("Orca did not speak the range 17 after Calcolo")
+testo_dialogo = " | ".join(dialogo)
+for parte in ["Modello di assorbimento e propagazione", "Assorbimento"]:
+    if parte not in testo_dialogo:
+        errori.append("Orca did not speak %r as the model's dialog opened" % parte)
+if not any("Francois–Garrison (1982)" in p for p in scelta):
+    errori.append("Orca did not speak the model chosen, Francois–Garrison (1982)")
+if not any("19" in p for p in modello):
+    errori.append("Orca did not speak the range 19 computed again with the model")
 for e in errori:
     print("FAIL:", e)
 if not errori:

@@ -637,10 +637,6 @@ Correct it in the Model dialog.</translation>
         <translation>Thorp&apos;s coefficients with a 2.75·10⁻⁴ f² term, taken per km: the formula the program has always used.</translation>
     </message>
     <message>
-        <source>&amp;Assorbimento:</source>
-        <translation>&amp;Absorption:</translation>
-    </message>
-    <message>
         <source>&amp;Temperatura T (°C):</source>
         <translation>&amp;Temperature T (°C):</translation>
     </message>
@@ -657,16 +653,20 @@ Correct it in the Model dialog.</translation>
         <translation>p&amp;H:</translation>
     </message>
     <message>
-        <source>&amp;Transizione r0 (km) della propagazione Pratica:</source>
-        <translation>&amp;Transition r0 (km) of the Practical spreading:</translation>
-    </message>
-    <message>
         <source>Scrivere %1.</source>
         <translation>Enter %1.</translation>
     </message>
     <message>
         <source>α = %1 dB/km a 1 kHz, %2 dB/km a 10 kHz</source>
         <translation>α = %1 dB/km at 1 kHz, %2 dB/km at 10 kHz</translation>
+    </message>
+    <message>
+        <source>Assorbimento</source>
+        <translation>Absorption</translation>
+    </message>
+    <message>
+        <source>T&amp;ransizione r0 (km) della propagazione Pratica:</source>
+        <translation>T&amp;ransition r0 (km) of the Practical spreading:</translation>
     </message>
 </context>
 <context>

@@ -7,12 +7,14 @@
 #include "spiegazioni.h"
 #include "traduzione.h"
 
-#include <QComboBox>
+#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -162,7 +164,7 @@ QString descrizioneDelModello(const Modello &modello)
 
 DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
     : QDialog(genitore)
-    , assorbimento_(new QComboBox(this))
+    , gruppo_(new QButtonGroup(this))
     , esito_(new QLabel(this))
 {
     setWindowTitle(traduci("Modello", "Modello di assorbimento e propagazione"));
@@ -172,28 +174,33 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
                            "r0 è dove la propagazione «Pratica» passa da sferica a cilindrica."),
         this);
     spiegazione->setWordWrap(true);
-    for (const ModelloAssorbimento m : modelli) {
-        assorbimento_->addItem(titoloDelModello(m));
-        if (m == ModelloAssorbimento::Programma)
-            assorbimento_->setItemData(assorbimento_->count() - 1,
-                                       traduci("Modello", "I coefficienti di Thorp con un termine 2.75·10⁻⁴ f², presi "
-                                                          "per km: la formula che il programma ha sempre usato."),
-                                       Qt::ToolTipRole);
+    // The four models as radio buttons: a screen reader speaks each as the
+    // arrows reach it, selected or not (of a closed list it said nothing).
+    auto *riquadro = new QGroupBox(traduci("Modello", "Assorbimento"), this);
+    auto *righe = new QVBoxLayout(riquadro);
+    for (std::size_t i = 0; i < modelli.size(); ++i) {
+        scelte_[i] = new QRadioButton(titoloDelModello(modelli[i]), riquadro);
+        gruppo_->addButton(scelte_[i], int(i));
+        righe->addWidget(scelte_[i]);
     }
-    assorbimento_->setCurrentIndex(
-        int(std::find(modelli.begin(), modelli.end(), attuale.assorbimento) - modelli.begin()));
+    scelta(ModelloAssorbimento::Programma)
+        ->setToolTip(traduci("Modello", "I coefficienti di Thorp con un termine 2.75·10⁻⁴ f², presi per km: la "
+                                        "formula che il programma ha sempre usato."));
+    scelta(attuale.assorbimento)->setChecked(true);
     auto *campi = new QFormLayout;
-    campi->addRow(traduci("Modello", "&Assorbimento:"), assorbimento_);
     const QString etichette[] = {traduci("Modello", "&Temperatura T (°C):"), traduci("Modello", "&Salinità S (ppt):"),
                                  traduci("Modello", "&Profondità z (m):"), traduci("Modello", "p&H:"),
-                                 traduci("Modello", "&Transizione r0 (km) della propagazione Pratica:")};
+                                 traduci("Modello", "T&ransizione r0 (km) della propagazione Pratica:")};
     const auto attuali = valoriDi(attuale);
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         caselle_[i] = new QLineEdit(qs(runtime::testoEsatto(attuali[i])), this);
         campi->addRow(etichette[i], caselle_[i]);
         connect(caselle_[i], &QLineEdit::textChanged, this, [this] { aggiorna(); });
     }
-    connect(assorbimento_, &QComboBox::currentIndexChanged, this, [this] { aggiorna(); });
+    connect(gruppo_, &QButtonGroup::idToggled, this, [this](int, bool acceso) {
+        if (acceso)
+            aggiorna();
+    });
     esito_->setWordWrap(true);
     // Named by what it says, and reached with Tab.
     esito_->setFocusPolicy(Qt::TabFocus);
@@ -204,9 +211,9 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
             accept();
     });
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // Tab follows the form from top to bottom: the choice, the five values,
+    // Tab follows the form from top to bottom: the models, the five values,
     // what they give, the buttons.
-    QWidget *precedente = assorbimento_;
+    QWidget *precedente = scelte_.back();
     for (QLineEdit *casella : caselle_) {
         setTabOrder(precedente, casella);
         precedente = casella;
@@ -214,15 +221,21 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
     setTabOrder(precedente, esito_);
     auto *disposizione = new QVBoxLayout(this);
     disposizione->addWidget(spiegazione);
+    disposizione->addWidget(riquadro);
     disposizione->addLayout(campi);
     disposizione->addWidget(esito_);
     disposizione->addWidget(pulsanti);
     aggiorna();
 }
 
+QRadioButton *DialogoModello::scelta(ModelloAssorbimento modello) const
+{
+    return scelte_.at(std::size_t(std::find(modelli.begin(), modelli.end(), modello) - modelli.begin()));
+}
+
 ModelloAssorbimento DialogoModello::modelloScelto() const
 {
-    return modelli.at(std::size_t(std::max(0, assorbimento_->currentIndex())));
+    return modelli.at(std::size_t(std::max(0, gruppo_->checkedId())));
 }
 
 std::optional<Modello> DialogoModello::valori() const
@@ -263,7 +276,6 @@ void DialogoModello::aggiorna()
         testo = traduci("Modello", "α = %1 dB/km a 1 kHz, %2 dB/km a 10 kHz").arg(alfa(1), alfa(10));
     }
     esito_->setText(testo);
-    assorbimento_->setToolTip(assorbimento_->currentData(Qt::ToolTipRole).toString());
     ok_->setEnabled(bool(valori()));
 }
 

@@ -14,10 +14,11 @@
 #include <string>
 #include <string_view>
 
-class QComboBox;
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace finestra {
 
@@ -74,7 +75,8 @@ QString descrizioneDelModello(const Modello &modello);
 class DialogoModello : public QDialog {
 public:
     DialogoModello(const Modello &attuale, QWidget *genitore);
-    QComboBox *assorbimento() const { return assorbimento_; }
+    // The radio button of a model.
+    QRadioButton *scelta(sonar::ModelloAssorbimento modello) const;
     // T, S, z, pH and r0, in this order.
     const std::array<QLineEdit *, 5> &caselle() const { return caselle_; }
     QLabel *esito() const { return esito_; }
@@ -84,7 +86,8 @@ public:
 private:
     sonar::ModelloAssorbimento modelloScelto() const;
     void aggiorna();
-    QComboBox *assorbimento_;
+    QButtonGroup *gruppo_;
+    std::array<QRadioButton *, 4> scelte_{};
     std::array<QLineEdit *, 5> caselle_{};
     QLabel *esito_;
     QPushButton *ok_ = nullptr;
