@@ -25,7 +25,7 @@ BENCHMARK(Risolvidistanza)->Repetitions(9)->ComputeStatistics("min", minimo);
 void RisolvidistanzaConModello(benchmark::State &stato)
 {
     auto dati = esempio();
-    dati.assorbimento = sonar::ModelloAssorbimento(stato.range(0));
+    dati.modello.assorbimento = sonar::ModelloAssorbimento(stato.range(0));
     for (auto _ : stato) {
         auto s = sonar::risolvidistanza(dati);
         benchmark::DoNotOptimize(s);

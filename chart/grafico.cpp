@@ -56,7 +56,7 @@ std::vector<campione> campioni(const sonar::datisonar &dati, const sonar::soluzi
 
 double perditaDellaCurva(double r, const sonar::datisonar &dati, const sonar::soluzione &s)
 {
-    return G::limitata(dati.legge.perdita(r, s.grandezze.alfa, dati.r0));
+    return G::limitata(dati.legge.perdita(r, s.grandezze.alfa, dati.modello.r0));
 }
 
 void disegnasfondo(runtime::Tela &tela)

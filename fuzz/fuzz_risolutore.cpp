@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
                                               .NL = t[3],
                                               .DI = t[4]});
     if (!t[8].empty())
-        d.assorbimento = sonar::ModelloAssorbimento(static_cast<unsigned char>(t[8][0]) % 4);
-    double *const modello[] = {&d.acqua.T, &d.acqua.S, &d.acqua.z, &d.acqua.pH, &d.r0};
+        d.modello.assorbimento = sonar::ModelloAssorbimento(static_cast<unsigned char>(t[8][0]) % 4);
+    double *const modello[] = {&d.modello.acqua.T, &d.modello.acqua.S, &d.modello.acqua.z, &d.modello.acqua.pH,
+                               &d.modello.r0};
     for (std::size_t i = 0; i < std::size(modello); ++i)
         if (!t[9 + i].empty())
             *modello[i] = runtime::testoanumero(t[9 + i]);

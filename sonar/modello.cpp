@@ -20,6 +20,8 @@ static_assert(righePropagazione[rigaPratica].perdita == attenuazionePratica);
 
 std::span<const Propagazione> propagazioni() { return righePropagazione; }
 
+bool leggeR0(const Propagazione &legge) { return legge.perdita == attenuazionePratica; }
+
 const Propagazione &leggeDiPropagazione(std::optional<std::size_t> riga)
 {
     return riga && *riga < righePropagazione.size() ? righePropagazione[*riga] : righePropagazione.front();
@@ -87,12 +89,12 @@ std::optional<grandezzesonar> modellosonar(const datisonar &dati)
     g.radice = finito(std::sqrt(prodotto), Grandezza::FrequenzaCentrale);
     g.B = finito(dati.F2 - dati.F1, Grandezza::LarghezzaDiBanda);
     g.f = g.radice / 1000;
-    if (dati.assorbimento == ModelloAssorbimento::Programma) {
+    if (dati.modello.assorbimento == ModelloAssorbimento::Programma) {
         g.alfa = assorbimento(g.f);
     } else {
-        if (controllaAcqua(dati.acqua))
+        if (controllaAcqua(dati.modello.acqua))
             throw ErroreDominio(Causa::AcquaFuoriDominio, Grandezza::Assorbimento);
-        g.alfa = assorbimentoDelModello(dati.assorbimento, g.f, dati.acqua);
+        g.alfa = assorbimentoDelModello(dati.modello.assorbimento, g.f, dati.modello.acqua);
     }
 
     const double argomento = (dati.d * g.B) / (2 * dati.RC);
@@ -105,7 +107,7 @@ std::optional<grandezzesonar> modellosonar(const datisonar &dati)
 
     g.FOM = finito((((dati.SL + dati.DI) - dati.NL) - g.DT) + g.diecilogB, Grandezza::FiguraDiMerito);
     // The practical law turns cylindrical at r0: a range, above 0 and finite.
-    if (dati.legge.perdita == attenuazionePratica && !(dati.r0 > 0 && std::isfinite(dati.r0)))
+    if (leggeR0(dati.legge) && !(dati.modello.r0 > 0 && std::isfinite(dati.modello.r0)))
         throw ErroreDominio(Causa::TransizioneNonPositiva, Grandezza::Attenuazione);
     return g;
 }

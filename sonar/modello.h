@@ -26,6 +26,8 @@ struct Propagazione {
 std::span<const Propagazione> propagazioni();
 // The practical law's row of propagazioni().
 inline constexpr std::size_t rigaPratica = 2;
+// Whether a law turns cylindrical at r0, and so reads it: the practical law.
+bool leggeR0(const Propagazione &legge);
 
 // The law of a row of propagazioni(); spherical when no row is chosen.
 const Propagazione &leggeDiPropagazione(std::optional<std::size_t> riga);
@@ -42,6 +44,17 @@ std::optional<std::size_t> rigaConTesto(std::span<const Voce> tabella, std::stri
     return std::nullopt;
 }
 
+// What a solution uses besides the boxes and the spreading law: the
+// absorption model, the water it reads and where the practical law turns
+// cylindrical. The default is the program's own formula, which reads
+// neither the water nor r0.
+struct Modello {
+    ModelloAssorbimento assorbimento = ModelloAssorbimento::Programma;
+    Acqua acqua;
+    double r0 = 1; // km; the program's two laws ignore it
+    bool operator==(const Modello &) const = default;
+};
+
 // The inputs of one range solution; an empty box has already become 0.
 struct datisonar {
     double F1 = 0;                          // lower band edge, Hz
@@ -52,12 +65,7 @@ struct datisonar {
     double d = 0;                           // detection index
     double RC = 0;                          // integrator time constant
     Propagazione legge = propagazioni()[0]; // the spreading law
-    // The absorption model and the water it reads (the program's own
-    // formula reads only the frequency).
-    ModelloAssorbimento assorbimento = ModelloAssorbimento::Programma;
-    Acqua acqua;
-    // Where the practical law turns cylindrical, km; the other laws ignore it.
-    double r0 = 1;
+    Modello modello;                        // absorption, water and r0
 };
 
 // The derived quantities, in the order they are computed.

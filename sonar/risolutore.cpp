@@ -22,7 +22,7 @@ soluzione risolvidistanza(const datisonar &dati)
     // loop values, so a run ending at the 180th step reports 17, not 18.
     const runtime::StessaParteIntera stessaParteInteraDelFOM(s.FOM);
     runtime::perogni(0.1, 500, 0.1, [&](double r) {
-        const double TL = dati.legge.perdita(r, g->alfa, dati.r0);
+        const double TL = dati.legge.perdita(r, g->alfa, dati.modello.r0);
         if (stessaParteInteraDelFOM(TL)) {
             s.trovato = true;
             s.rtrovato = r;

@@ -63,8 +63,8 @@ protected:
     {
         auto dati = sonar::datidaitesti(
             {sonar::rigaConTesto(sonar::propagazioni(), "Sferica"), "8000", "15000", "2", "1", "112", "48", "24.5"});
-        dati.assorbimento = modello;
-        dati.acqua = acqua;
+        dati.modello.assorbimento = modello;
+        dati.modello.acqua = acqua;
         return sonar::risolvidistanza(dati).R;
     }
     Form16DiProva f;

@@ -79,13 +79,13 @@ TEST(Assorbimento, EachTermMovesAsItsChemistrySays)
 TEST(Assorbimento, TheProgramsFormulaStaysTheDefaultToTheBit)
 {
     const auto dati = esempio();
-    EXPECT_EQ(dati.assorbimento, ModelloAssorbimento::Programma);
+    EXPECT_EQ(dati.modello.assorbimento, ModelloAssorbimento::Programma);
     for (const double f : {0.05, 1.0, 10.954451150103322, 100.0})
         EXPECT_TRUE(stessiBit(sonar::assorbimentoDelModello(ModelloAssorbimento::Programma, f, Acqua{}),
                               sonar::assorbimento(f)));
     // The program's formula reads no water: even water no model takes.
     auto strana = dati;
-    strana.acqua.pH = 12;
+    strana.modello.acqua.pH = 12;
     const auto s = sonar::risolvidistanza(strana);
     EXPECT_EQ(s.R, 17);
     EXPECT_TRUE(stessiBit(s.FOM, 107.72549020007129));
@@ -108,8 +108,8 @@ TEST(Assorbimento, WaterOutsideTheModelsRangeIsRefused)
     for (const Caso &c : casi)
         EXPECT_EQ(sonar::controllaAcqua(c.acqua), c.esito) << c.acqua.T << " " << c.acqua.S << " " << c.acqua.z;
     auto dati = esempio();
-    dati.assorbimento = ModelloAssorbimento::FrancoisGarrison;
-    dati.acqua.pH = 10;
+    dati.modello.assorbimento = ModelloAssorbimento::FrancoisGarrison;
+    dati.modello.acqua.pH = 10;
     try {
         sonar::risolvidistanza(dati);
         ADD_FAILURE() << "pH 10 was taken";
@@ -120,8 +120,8 @@ TEST(Assorbimento, WaterOutsideTheModelsRangeIsRefused)
     // With sensible water every model solves the worked example.
     for (const auto modello :
          {ModelloAssorbimento::Thorp, ModelloAssorbimento::FrancoisGarrison, ModelloAssorbimento::AinslieMcColm}) {
-        dati.assorbimento = modello;
-        dati.acqua = Acqua{};
+        dati.modello.assorbimento = modello;
+        dati.modello.acqua = Acqua{};
         const auto s = sonar::risolvidistanza(dati);
         EXPECT_TRUE(s.valida);
         EXPECT_GT(s.R, 0);
@@ -156,7 +156,7 @@ TEST(PropagazionePratica, WithR0BeyondTheScanItSolvesAsSphericalToTheBit)
     auto sferica = esempio();
     auto pratica = sferica;
     pratica.legge = sonar::propagazioni()[sonar::rigaPratica];
-    pratica.r0 = 1000;
+    pratica.modello.r0 = 1000;
     const auto a = sonar::risolvidistanza(sferica), b = sonar::risolvidistanza(pratica);
     EXPECT_EQ(a.R, 17);
     EXPECT_EQ(b.R, a.R);
@@ -164,11 +164,11 @@ TEST(PropagazionePratica, WithR0BeyondTheScanItSolvesAsSphericalToTheBit)
     EXPECT_TRUE(stessiBit(b.tltrovato, a.tltrovato));
     // Beyond r0 = 1 km it is the program's own "Sfer.cil." (60 dB at 1 km,
     // then 10·log r): the same operations, so the same R.
-    pratica.r0 = 1;
+    pratica.modello.r0 = 1;
     const auto c = sonar::risolvidistanza(pratica);
     auto cilindrica = esempio(10);
     EXPECT_EQ(c.R, sonar::risolvidistanza(cilindrica).R);
-    pratica.r0 = 0.1;
+    pratica.modello.r0 = 0.1;
     EXPECT_GT(sonar::risolvidistanza(pratica).R, c.R) << "turning cylindrical sooner loses less: R further";
 }
 
@@ -177,7 +177,7 @@ TEST(PropagazionePratica, AnR0ThatIsNoRangeIsRefused)
     auto dati = esempio();
     dati.legge = sonar::propagazioni()[sonar::rigaPratica];
     for (const double r0 : {0.0, -1.0, double(NAN), double(INFINITY)}) {
-        dati.r0 = r0;
+        dati.modello.r0 = r0;
         try {
             sonar::risolvidistanza(dati);
             ADD_FAILURE() << "r0 = " << r0 << " was taken";
@@ -187,7 +187,7 @@ TEST(PropagazionePratica, AnR0ThatIsNoRangeIsRefused)
     }
     // The program's laws never read it.
     dati = esempio();
-    dati.r0 = -1;
+    dati.modello.r0 = -1;
     EXPECT_EQ(sonar::risolvidistanza(dati).R, 17);
 }
 

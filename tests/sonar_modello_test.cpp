@@ -179,7 +179,7 @@ TEST(Modello, PropagationChoiceListsTheLawsWithTheirCoefficients)
         EXPECT_EQ(&leggeDiPropagazione(rigaConTesto(propagazioni(), p.testo)), &p) << p.testo;
         // The program's two laws: the spreading of their k plus absorption,
         // whatever r0 says.
-        if (p.k != 0) {
+        if (!leggeR0(p)) {
             for (const double r : {0.1, 17.999999999999986, 499.9})
                 EXPECT_EQ(p.perdita(r, 1.269614312012847, 0.5), attenuazione(r, p.k, 1.269614312012847)) << p.testo;
         }

@@ -95,12 +95,12 @@ std::vector<std::string> Form16::legendaConfronti() const
             if (tenuta.dati.legge.testo != ultima_->dati.legge.testo)
                 diversi << traduci("Sonar", std::string(tenuta.dati.legge.testo).c_str());
             // The model and the water it read, and r0 where the law read it.
-            const Modello modelloTenuto = modelloDei(tenuta.dati), modelloAttuale = modelloDei(ultima_->dati);
-            if (modelloTenuto.assorbimento != modelloAttuale.assorbimento ||
-                (leggeLAcqua(modelloTenuto.assorbimento) && modelloTenuto.acqua != modelloAttuale.acqua))
-                diversi << descrizioneDelModello(modelloTenuto);
-            if (tenuta.dati.legge.k == 0 && (ultima_->dati.legge.k != 0 || tenuta.dati.r0 != ultima_->dati.r0))
-                diversi << QStringLiteral("r0 %1 km").arg(QString::fromStdString(runtime::testoEsatto(tenuta.dati.r0)));
+            const Modello &tenuto = tenuta.dati.modello, &attuale = ultima_->dati.modello;
+            if (tenuto.assorbimento != attuale.assorbimento ||
+                (leggeLAcqua(tenuto.assorbimento) && tenuto.acqua != attuale.acqua))
+                diversi << descrizioneDelModello(tenuto);
+            if (sonar::leggeR0(tenuta.dati.legge) && (!sonar::leggeR0(ultima_->dati.legge) || tenuto.r0 != attuale.r0))
+                diversi << QStringLiteral("r0 %1 km").arg(QString::fromStdString(runtime::testoEsatto(tenuto.r0)));
         }
         QString riga = traduci("Confronti", "%1) R = %2 km").arg(i + 1).arg(tenuta.soluzione.R);
         if (ultima_)

@@ -249,7 +249,7 @@ void Form16::calcolaDistanza()
     testi[c::propagazione] = testo(c::propagazione);
     sonar::datisonar dati = sonar::datidaitesti({rigaScelta(c::propagazione), testi[c::F1], testi[c::F2], testi[c::d],
                                                  testi[c::RC], testi[c::SL], testi[c::NL], testi[c::DI]});
-    applicaModello(modello_, dati);
+    dati.modello = modello_;
 
     sonar::soluzione s;
     try {

@@ -50,15 +50,6 @@ QString nomeDelNumero(std::size_t i)
 
 } // namespace
 
-Modello modelloDei(const sonar::datisonar &dati) { return {dati.assorbimento, dati.acqua, dati.r0}; }
-
-void applicaModello(const Modello &modello, sonar::datisonar &dati)
-{
-    dati.assorbimento = modello.assorbimento;
-    dati.acqua = modello.acqua;
-    dati.r0 = modello.r0;
-}
-
 std::string_view nomeDelModello(ModelloAssorbimento modello)
 {
     switch (modello) {

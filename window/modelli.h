@@ -23,20 +23,10 @@ class QRadioButton;
 namespace finestra {
 
 // What every solution of the window uses besides the boxes: the absorption
-// model, the water it reads and where the practical law turns cylindrical.
+// model, the water it reads and the practical law's r0 (sonar::Modello).
 // The default is the program's own formula, and then nothing of it is shown
 // or written that was not before.
-struct Modello {
-    sonar::ModelloAssorbimento assorbimento = sonar::ModelloAssorbimento::Programma;
-    sonar::Acqua acqua;
-    double r0 = 1; // km
-    bool operator==(const Modello &) const = default;
-};
-
-// The model as a solution's inputs hold it.
-Modello modelloDei(const sonar::datisonar &dati);
-// Sets a solution's inputs to the model.
-void applicaModello(const Modello &modello, sonar::datisonar &dati);
+using Modello = sonar::Modello;
 
 // The keys that name the model in the batch's columns, the scenario files
 // and the history, each value a text; an empty or missing value is the

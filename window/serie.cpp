@@ -37,7 +37,7 @@ std::vector<std::string> risultati(const std::array<std::string_view, 8> &testi,
     try {
         sonar::datisonar dati =
             sonar::datidaitesti({riga, testi[1], testi[2], testi[3], testi[4], testi[5], testi[6], testi[7]});
-        applicaModello(modello, dati);
+        dati.modello = modello;
         return campiDeiRisultati(sonar::risolvidistanza(dati));
     } catch (const sonar::ErroreDominio &e) {
         fuoriDominio = true;

@@ -55,24 +55,23 @@ namespace {
 
 QString q(const std::string &testo) { return QString::fromStdString(testo); }
 
-bool pratica(const sonar::datisonar &dati) { return dati.legge.perdita == sonar::attenuazionePratica; }
-
 // The spreading law, as the propagation choice names it, with its k or r0.
 QString legge(const sonar::datisonar &dati)
 {
     const QString nome = traduci("Sonar", std::string(dati.legge.testo).c_str());
-    if (pratica(dati))
+    if (sonar::leggeR0(dati.legge))
         return nome + traduci("Spiegazioni", " (sferica fino a r0 = %1 km, poi cilindrica)")
-                          .arg(q(runtime::testoEsatto(dati.r0)));
+                          .arg(q(runtime::testoEsatto(dati.modello.r0)));
     return nome + QStringLiteral(" (k = %1)").arg(dati.legge.k);
 }
 
 // The absorption model a solution used and, with the practical law, its r0.
 QString modelloUsato(const sonar::datisonar &dati)
 {
-    QString testo = descrizioneDelModello(modelloDei(dati));
-    if (pratica(dati))
-        testo += traduci("Spiegazioni", "; propagazione Pratica, r0 = %1 km").arg(q(runtime::testoEsatto(dati.r0)));
+    QString testo = descrizioneDelModello(dati.modello);
+    if (sonar::leggeR0(dati.legge))
+        testo +=
+            traduci("Spiegazioni", "; propagazione Pratica, r0 = %1 km").arg(q(runtime::testoEsatto(dati.modello.r0)));
     return testo;
 }
 
@@ -121,7 +120,7 @@ std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &
     righe << traduci("Spiegazioni", "Frequenza centrale f = %1 kHz").arg(q(misura(g.f, 3)));
     righe << traduci("Spiegazioni", "Larghezza di banda B = %1 Hz").arg(q(misura(g.B, 1)));
     righe << traduci("Spiegazioni", "Assorbimento α = %1 dB/km").arg(q(misura(g.alfa, 4)));
-    righe << traduci("Spiegazioni", "Modello di assorbimento: %1").arg(descrizioneDelModello(modelloDei(u.dati)));
+    righe << traduci("Spiegazioni", "Modello di assorbimento: %1").arg(descrizioneDelModello(u.dati.modello));
     righe << traduci("Spiegazioni", "Soglia di rivelazione DT = %1 dB").arg(q(misura(g.DT, 2)));
     righe << traduci("Spiegazioni", "10·log B = %1 dB").arg(q(misura(g.diecilogB, 2)));
     righe << traduci("Spiegazioni", "Figura di merito FOM = %1 dB").arg(q(misura(s.FOM, 2)));
@@ -212,13 +211,14 @@ std::vector<RigaCopiata> righeDistanza(const UltimaSoluzione &u)
     };
     // What reproduces the solution besides the boxes: the law's k or r0, the
     // absorption model and the water it read.
-    if (u.dati.legge.k != 0)
-        righe.push_back({"k", std::to_string(u.dati.legge.k), "dB/decade"});
+    const sonar::Modello &m = u.dati.modello;
+    if (sonar::leggeR0(u.dati.legge))
+        righe.push_back({"r0", runtime::testoEsatto(m.r0), "km"});
     else
-        righe.push_back({"r0", runtime::testoEsatto(u.dati.r0), "km"});
-    righe.push_back({"assorbimento", std::string(nomeDelModello(u.dati.assorbimento)), ""});
-    if (leggeLAcqua(u.dati.assorbimento)) {
-        const sonar::Acqua &a = u.dati.acqua;
+        righe.push_back({"k", std::to_string(u.dati.legge.k), "dB/decade"});
+    righe.push_back({"assorbimento", std::string(nomeDelModello(m.assorbimento)), ""});
+    if (leggeLAcqua(m.assorbimento)) {
+        const sonar::Acqua &a = m.acqua;
         righe.push_back({"T", runtime::testoEsatto(a.T), "°C"});
         righe.push_back({"S", runtime::testoEsatto(a.S), "ppt"});
         righe.push_back({"z", runtime::testoEsatto(a.z), "m"});
