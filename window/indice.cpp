@@ -6,12 +6,8 @@
 #include "rivelazione.h"
 #include "traduzione.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -23,14 +19,6 @@ namespace {
 int decimaliPerTreCifre(double q) { return std::clamp(2 - int(std::floor(std::log10(q))), 0, 10); }
 
 } // namespace
-
-std::optional<double> numeroScritto(QString testo)
-{
-    testo = testo.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    bool letto = false;
-    const double valore = testo.toDouble(&letto);
-    return letto ? std::optional<double>(valore) : std::nullopt;
-}
 
 QString percento(double p)
 {
@@ -76,37 +64,19 @@ std::optional<std::string> letturaRoc(QPointF punto)
 }
 
 DialogoIndice::DialogoIndice(QWidget *genitore)
-    : QDialog(genitore)
+    : DialogoDiCalcolo(traduci("Indice", "d da Pd e Pfa"),
+                       traduci("Indice", "Il modello delle curve ROC, un segnale noto in rumore gaussiano: "
+                                         "d = (Φ⁻¹(1 − Pfa) − Φ⁻¹(1 − Pd))²."),
+                       genitore)
     , pd_(new QLineEdit(this))
     , pfa_(new QLineEdit(this))
-    , esito_(new QLabel(this))
 {
-    setWindowTitle(traduci("Indice", "d da Pd e Pfa"));
-    auto *spiegazione = new QLabel(traduci("Indice", "Il modello delle curve ROC, un segnale noto in rumore gaussiano: "
-                                                     "d = (Φ⁻¹(1 − Pfa) − Φ⁻¹(1 − Pd))²."),
-                                   this);
-    spiegazione->setWordWrap(true);
     auto *campi = new QFormLayout;
     campi->addRow(traduci("Indice", "Probabilità di rivelazione Pd (%):"), pd_);
     campi->addRow(traduci("Indice", "Probabilità di falso allarme Pfa (%):"), pfa_);
-    esito_->setWordWrap(true);
-    // Named by what it says ("d = 13.02"), and reached with Tab.
-    esito_->setFocusPolicy(Qt::TabFocus);
-    auto *pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    ok_ = pulsanti->button(QDialogButtonBox::Ok);
-    connect(pulsanti, &QDialogButtonBox::accepted, this, [this] {
-        if (valori())
-            accept();
-    });
-    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(pd_, &QLineEdit::textChanged, this, [this] { aggiorna(); });
     connect(pfa_, &QLineEdit::textChanged, this, [this] { aggiorna(); });
-    auto *disposizione = new QVBoxLayout(this);
-    disposizione->addWidget(spiegazione);
-    disposizione->addLayout(campi);
-    disposizione->addWidget(esito_);
-    disposizione->addWidget(pulsanti);
-    aggiorna();
+    disponi(campi);
 }
 
 std::optional<DialogoIndice::Valori> DialogoIndice::valori() const
@@ -117,20 +87,16 @@ std::optional<DialogoIndice::Valori> DialogoIndice::valori() const
     return Valori{*pd, *pfa, sonar::indiceDiRivelazione(*pfa, *pd)};
 }
 
-void DialogoIndice::aggiorna()
+QString DialogoIndice::testoDellEsito() const
 {
     const auto pd = numeroScritto(pd_->text()), pfa = numeroScritto(pfa_->text());
-    QString testo;
     if (pd_->text().trimmed().isEmpty() || pfa_->text().trimmed().isEmpty())
-        testo = traduci("Indice", "Scrivere Pd e Pfa in percentuale, per esempio 90 e 1.");
-    else if (!pd || !pfa)
-        testo = traduci("Indice", "Pd e Pfa devono essere numeri (percentuali fra 0 e 100).");
-    else if (const auto problema = sonar::controllaProbabilita(*pfa, *pd))
-        testo = messaggioProbabilita(*problema);
-    else
-        testo = traduci("Indice", "d = %1").arg(indiceScritto(sonar::indiceDiRivelazione(*pfa, *pd)));
-    esito_->setText(testo);
-    ok_->setEnabled(bool(valori()));
+        return traduci("Indice", "Scrivere Pd e Pfa in percentuale, per esempio 90 e 1.");
+    if (!pd || !pfa)
+        return traduci("Indice", "Pd e Pfa devono essere numeri (percentuali fra 0 e 100).");
+    if (const auto problema = sonar::controllaProbabilita(*pfa, *pd))
+        return messaggioProbabilita(*problema);
+    return traduci("Indice", "d = %1").arg(indiceScritto(sonar::indiceDiRivelazione(*pfa, *pd)));
 }
 
 } // namespace finestra

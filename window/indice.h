@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialoghi.h"
 #include "rivelazione.h"
 
-#include <QDialog>
 #include <QPointF>
 #include <QString>
 
 #include <optional>
 #include <string>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace finestra {
-
-// A number typed into a dialog's box: a comma is the point, and the text
-// must be a number as a whole ("90", "0,5"), not a number's start.
-std::optional<double> numeroScritto(QString testo);
 
 // A probability in percent as the window writes it: three significant
 // digits, counted from 100 % above 50 %, without trailing zeros (89.7, 90,
@@ -40,12 +34,11 @@ std::optional<std::string> letturaRoc(QPointF punto);
 
 // "d da Pd e Pfa…": Pd and Pfa in percent, d shown as they are typed, or
 // why there is none; OK only with a d.
-class DialogoIndice : public QDialog {
+class DialogoIndice : public DialogoDiCalcolo {
 public:
     explicit DialogoIndice(QWidget *genitore);
     QLineEdit *pd() const { return pd_; }
     QLineEdit *pfa() const { return pfa_; }
-    QLabel *esito() const { return esito_; }
     // The probabilities typed and their d, once both read as a valid pair.
     struct Valori {
         double pd, pfa, d;
@@ -53,10 +46,9 @@ public:
     std::optional<Valori> valori() const;
 
 private:
-    void aggiorna();
+    QString testoDellEsito() const override;
+    bool valido() const override { return bool(valori()); }
     QLineEdit *pd_, *pfa_;
-    QLabel *esito_;
-    QPushButton *ok_;
 };
 
 } // namespace finestra

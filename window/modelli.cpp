@@ -2,18 +2,15 @@
 #include "modelli.h"
 
 #include "csv.h"
-#include "indice.h"
+#include "dialoghi.h"
 #include "modello.h"
 #include "spiegazioni.h"
 #include "traduzione.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -154,17 +151,14 @@ QString descrizioneDelModello(const Modello &modello)
 }
 
 DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
-    : QDialog(genitore)
+    : DialogoDiCalcolo(
+          traduci("Modello", "Modello di assorbimento e propagazione"),
+          traduci("Modello", "L'assorbimento dell'acqua di mare alla frequenza centrale della banda, per ogni Calcolo. "
+                             "Francois–Garrison e Ainslie–McColm leggono temperatura, salinità, profondità e pH; "
+                             "r0 è dove la propagazione «Pratica» passa da sferica a cilindrica."),
+          genitore)
     , gruppo_(new QButtonGroup(this))
-    , esito_(new QLabel(this))
 {
-    setWindowTitle(traduci("Modello", "Modello di assorbimento e propagazione"));
-    auto *spiegazione = new QLabel(
-        traduci("Modello", "L'assorbimento dell'acqua di mare alla frequenza centrale della banda, per ogni Calcolo. "
-                           "Francois–Garrison e Ainslie–McColm leggono temperatura, salinità, profondità e pH; "
-                           "r0 è dove la propagazione «Pratica» passa da sferica a cilindrica."),
-        this);
-    spiegazione->setWordWrap(true);
     // The four models as radio buttons: a screen reader speaks each as the
     // arrows reach it, selected or not (of a closed list it said nothing).
     auto *riquadro = new QGroupBox(traduci("Modello", "Assorbimento"), this);
@@ -178,6 +172,10 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
         ->setToolTip(traduci("Modello", "I coefficienti di Thorp con un termine 2.75·10⁻⁴ f², presi per km: la "
                                         "formula che il programma ha sempre usato."));
     scelta(attuale.assorbimento)->setChecked(true);
+    connect(gruppo_, &QButtonGroup::idToggled, this, [this](int, bool acceso) {
+        if (acceso)
+            aggiorna();
+    });
     auto *campi = new QFormLayout;
     const QString etichette[] = {traduci("Modello", "&Temperatura T (°C):"), traduci("Modello", "&Salinità S (ppt):"),
                                  traduci("Modello", "&Profondità z (m):"), traduci("Modello", "p&H:"),
@@ -188,35 +186,11 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
         campi->addRow(etichette[i], caselle_[i]);
         connect(caselle_[i], &QLineEdit::textChanged, this, [this] { aggiorna(); });
     }
-    connect(gruppo_, &QButtonGroup::idToggled, this, [this](int, bool acceso) {
-        if (acceso)
-            aggiorna();
-    });
-    esito_->setWordWrap(true);
-    // Named by what it says, and reached with Tab.
-    esito_->setFocusPolicy(Qt::TabFocus);
-    auto *pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    ok_ = pulsanti->button(QDialogButtonBox::Ok);
-    connect(pulsanti, &QDialogButtonBox::accepted, this, [this] {
-        if (valori())
-            accept();
-    });
-    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // Tab follows the form from top to bottom: the models, the five values,
-    // what they give, the buttons.
-    QWidget *precedente = scelte_.back();
-    for (QLineEdit *casella : caselle_) {
-        setTabOrder(precedente, casella);
-        precedente = casella;
-    }
-    setTabOrder(precedente, esito_);
-    auto *disposizione = new QVBoxLayout(this);
-    disposizione->addWidget(spiegazione);
-    disposizione->addWidget(riquadro);
-    disposizione->addLayout(campi);
-    disposizione->addWidget(esito_);
-    disposizione->addWidget(pulsanti);
-    aggiorna();
+    // Made in the order they stand: Tab goes from the models to the five values.
+    auto *caselle = new QVBoxLayout;
+    caselle->addWidget(riquadro);
+    caselle->addLayout(campi);
+    disponi(caselle);
 }
 
 QRadioButton *DialogoModello::scelta(ModelloAssorbimento modello) const
@@ -224,50 +198,42 @@ QRadioButton *DialogoModello::scelta(ModelloAssorbimento modello) const
     return scelte_.at(std::size_t(std::find(modelli.begin(), modelli.end(), modello) - modelli.begin()));
 }
 
-ModelloAssorbimento DialogoModello::modelloScelto() const
+std::optional<Modello> DialogoModello::letto(QString *problema) const
 {
-    return modelli.at(std::size_t(std::max(0, gruppo_->checkedId())));
-}
-
-std::optional<Modello> DialogoModello::valori() const
-{
+    // A box left empty is not a default here: the dialog shows every value.
+    const auto vuota = std::find_if(caselle_.begin(), caselle_.end(),
+                                    [](const QLineEdit *c) { return c->text().trimmed().isEmpty(); });
+    if (vuota != caselle_.end()) {
+        if (problema)
+            *problema = traduci("Modello", "Scrivere %1.").arg(nomeDelNumero(std::size_t(vuota - caselle_.begin())));
+        return std::nullopt;
+    }
     std::map<std::string, std::string> testi;
-    testi[std::string(chiaviDelModello[0])] = std::string(nomeDelModello(modelloScelto()));
+    testi[std::string(chiaviDelModello[0])] =
+        std::string(nomeDelModello(modelli.at(std::size_t(std::max(0, gruppo_->checkedId())))));
     for (std::size_t i = 0; i < caselle_.size(); ++i)
         testi[std::string(chiaviDelModello[i + 1])] = caselle_[i]->text().toStdString();
-    auto modello = modelloDaiTesti(testi);
-    // A box left empty is not a default here: the dialog shows every value.
-    for (const QLineEdit *casella : caselle_)
-        if (casella->text().trimmed().isEmpty())
-            return std::nullopt;
-    if (!modello || problemaDelModello(*modello))
+    auto modello = modelloDaiTesti(testi, problema);
+    if (!modello)
         return std::nullopt;
+    if (const auto p = problemaDelModello(*modello)) {
+        if (problema)
+            *problema = *p;
+        return std::nullopt;
+    }
     return modello;
 }
 
-void DialogoModello::aggiorna()
+QString DialogoModello::testoDellEsito() const
 {
-    std::map<std::string, std::string> testi;
-    for (std::size_t i = 0; i < caselle_.size(); ++i)
-        testi[std::string(chiaviDelModello[i + 1])] = caselle_[i]->text().toStdString();
     QString problema;
-    const auto modello = modelloDaiTesti(testi, &problema);
-    QString testo;
-    const auto vuota = std::find_if(caselle_.begin(), caselle_.end(),
-                                    [](const QLineEdit *c) { return c->text().trimmed().isEmpty(); });
-    if (vuota != caselle_.end())
-        testo = traduci("Modello", "Scrivere %1.").arg(nomeDelNumero(std::size_t(vuota - caselle_.begin())));
-    else if (!modello)
-        testo = problema;
-    else if (const auto p = problemaDelModello(*modello))
-        testo = *p;
-    else {
-        const ModelloAssorbimento m = modelloScelto();
-        const auto alfa = [&](double f) { return qs(misura(sonar::assorbimentoDelModello(m, f, modello->acqua), 4)); };
-        testo = traduci("Modello", "α = %1 dB/km a 1 kHz, %2 dB/km a 10 kHz").arg(alfa(1), alfa(10));
-    }
-    esito_->setText(testo);
-    ok_->setEnabled(bool(valori()));
+    const auto modello = letto(&problema);
+    if (!modello)
+        return problema;
+    const auto alfa = [&](double f) {
+        return qs(misura(sonar::assorbimentoDelModello(modello->assorbimento, f, modello->acqua), 4));
+    };
+    return traduci("Modello", "α = %1 dB/km a 1 kHz, %2 dB/km a 10 kHz").arg(alfa(1), alfa(10));
 }
 
 } // namespace finestra

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "assorbimento.h"
+#include "dialoghi.h"
 #include "modello.h"
 #include "scenario.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <array>
@@ -15,9 +15,7 @@
 #include <string_view>
 
 class QButtonGroup;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace finestra {
@@ -62,25 +60,24 @@ QString descrizioneDelModello(const Modello &modello);
 
 // "Modello…": the absorption model, the water and r0, with what the chosen
 // model gives as they are typed, or why it cannot be used; OK only then.
-class DialogoModello : public QDialog {
+class DialogoModello : public DialogoDiCalcolo {
 public:
     DialogoModello(const Modello &attuale, QWidget *genitore);
     // The radio button of a model.
     QRadioButton *scelta(sonar::ModelloAssorbimento modello) const;
     // T, S, z, pH and r0, in this order.
     const std::array<QLineEdit *, 5> &caselle() const { return caselle_; }
-    QLabel *esito() const { return esito_; }
     // The model typed, once every value can be used.
-    std::optional<Modello> valori() const;
+    std::optional<Modello> valori() const { return letto(nullptr); }
 
 private:
-    sonar::ModelloAssorbimento modelloScelto() const;
-    void aggiorna();
+    // The model typed, or empty with `problema` saying why it cannot be used.
+    std::optional<Modello> letto(QString *problema) const;
+    QString testoDellEsito() const override;
+    bool valido() const override { return bool(valori()); }
     QButtonGroup *gruppo_;
     std::array<QRadioButton *, 4> scelte_{};
     std::array<QLineEdit *, 5> caselle_{};
-    QLabel *esito_;
-    QPushButton *ok_ = nullptr;
 };
 
 } // namespace finestra
