@@ -16,7 +16,7 @@ import tempfile
 import threading
 import time
 
-from processi import avvia_bus_accessibilita, avvia_xvfb, cerca, termina
+from processi import avvia_bus_accessibilita, avvia_xvfb, cerca, digita_esempio, termina
 
 programma = sys.argv[1]
 
@@ -129,26 +129,28 @@ def tasti(*argomenti):
     subprocess.run(["xdotool"] + list(argomenti), check=True)
 
 
+def alla_finestra():
+    """Gives the program's window the keyboard."""
+    finestra = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "SONAR PASSIVO"],
+                              check=True, capture_output=True, text=True).stdout.split()[0]
+    tasti("windowfocus", "--sync", finestra)
+
+
+def attendi_dialogo(nome):
+    """The dialog called `nome` on the accessibility bus, once it is there (None after 10 s)."""
+    for _ in range(100):
+        dialogo = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == nome)
+        if dialogo is not None:
+            return dialogo
+        time.sleep(0.1)
+    return None
+
+
 def scrivi():
     try:
-        finestra = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "SONAR PASSIVO"],
-                                  check=True, capture_output=True, text=True).stdout.split()[0]
-        tasti("windowfocus", "--sync", finestra)
+        alla_finestra()
         time.sleep(0.3)
-        # F1, F2, SL, NL, DI and d in tab order; "Sferica" two stops on; RC
-        # nine stops after that; back ten stops to "Calcolo" and press it.
-        tasti("type", "--delay", "30", "8000")
-        for testo in ["15000", "112", "48", "24.5", "2"]:
-            tasti("key", "Tab")
-            tasti("type", "--delay", "30", testo)
-        tasti("key", "Tab", "Tab")
-        tasti("type", "--delay", "30", "Sferica")
-        for _ in range(9):
-            tasti("key", "Tab")
-        tasti("type", "--delay", "30", "1")
-        for _ in range(10):
-            tasti("key", "shift+Tab")
-        tasti("key", "space")
+        digita_esempio(tasti)
         # The announcement arrives on the main loop: wait for it, not for a while.
         fine_attesa = time.monotonic() + 30
         while "17" not in annunci and time.monotonic() < fine_attesa:
@@ -175,12 +177,7 @@ if "Figura di merito FOM = 107.73 dB" not in (r.description or ""):
 # "d da Pd e Pfa…" from the keyboard: the dialog's fields are read by their
 # labels, and OK writes d into its box.
 tasti("key", "ctrl+shift+d")
-dialogo = None
-for _ in range(100):
-    dialogo = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "d da Pd e Pfa")
-    if dialogo is not None:
-        break
-    time.sleep(0.1)
+dialogo = attendi_dialogo("d da Pd e Pfa")
 if dialogo is None:
     errori.append("no dialog 'd da Pd e Pfa' on the accessibility bus")
 else:
@@ -220,17 +217,9 @@ for _ in range(50):
              and n.getState().contains(pyatspi.STATE_SHOWING)) is None:
         break
     time.sleep(0.1)
-finestra = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "SONAR PASSIVO"],
-                          check=True, capture_output=True, text=True).stdout.split()[0]
-tasti("windowfocus", "--sync", finestra)
+alla_finestra()
 tasti("key", "ctrl+shift+m")
-dialogo = None
-for _ in range(100):
-    dialogo = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_DIALOG
-                    and n.name == "Modello di assorbimento e propagazione")
-    if dialogo is not None:
-        break
-    time.sleep(0.1)
+dialogo = attendi_dialogo("Modello di assorbimento e propagazione")
 if dialogo is None:
     errori.append("no dialog 'Modello di assorbimento e propagazione' on the accessibility bus")
 else:

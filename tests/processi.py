@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the scripts that run the real program share: an X server of their
-own and the end of every process they started."""
+own, the accessibility bus and its tree, the worked example typed, and the
+end of every process they started."""
 import os
 import subprocess
 
@@ -80,3 +81,22 @@ def applicazione_del_processo(pid, attesa=30):
                 pass
         time.sleep(0.1)
     return None
+
+
+def digita_esempio(tasti):
+    """Types the worked example from F1, which has the focus, and presses
+    "Calcolo": F2, SL, NL, DI and d in tab order; "Sferica" two stops on; RC
+    nine stops after that; back ten stops to "Calcolo". `tasti` runs xdotool
+    with its arguments."""
+    tasti("type", "--delay", "30", "8000")
+    for testo in ["15000", "112", "48", "24.5", "2"]:
+        tasti("key", "Tab")
+        tasti("type", "--delay", "30", testo)
+    tasti("key", "Tab", "Tab")
+    tasti("type", "--delay", "30", "Sferica")
+    for _ in range(9):
+        tasti("key", "Tab")
+    tasti("type", "--delay", "30", "1")
+    for _ in range(10):
+        tasti("key", "shift+Tab")
+    tasti("key", "space")

@@ -30,7 +30,8 @@ import sys
 import tempfile
 import time
 
-from processi import applicazione_del_processo, avvia_bus_accessibilita, avvia_xvfb, cerca, termina
+from processi import (applicazione_del_processo, avvia_bus_accessibilita, avvia_xvfb, cerca, digita_esempio,
+                      termina)
 
 programma = sys.argv[1]
 if not shutil.which("weston") or not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
@@ -172,23 +173,11 @@ menu_al_puntatore(300, 260, "Wayland:")
 
 
 # The worked example from the keyboard, as in the X11 test: F1 has the focus
-# once clicked; F2, SL, NL, DI and d in tab order; "Sferica" two stops on; RC
-# nine after that; back ten stops to "Calcolo".
+# once clicked.
 xdotool("mousemove", "100", "462")
 xdotool("click", "1")
 time.sleep(0.5)
-xdotool("type", "--delay", "30", "8000")
-for testo in ["15000", "112", "48", "24.5", "2"]:
-    xdotool("key", "Tab")
-    xdotool("type", "--delay", "30", testo)
-xdotool("key", "Tab", "Tab")
-xdotool("type", "--delay", "30", "Sferica")
-for _ in range(9):
-    xdotool("key", "Tab")
-xdotool("type", "--delay", "30", "1")
-for _ in range(10):
-    xdotool("key", "shift+Tab")
-xdotool("key", "space")
+digita_esempio(xdotool)
 time.sleep(1)
 radice = applicazione_del_processo(nativo.pid)
 r = cerca(radice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and
