@@ -24,6 +24,7 @@ platform.
 """
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -62,9 +63,10 @@ if not avvia_bus_accessibilita(processi, x11):
     fine(1)
 import pyatspi  # noqa: E402  (connects to the accessibility bus on import)
 
-prese_x = set(glob.glob("/tmp/.X11-unix/X*"))
+diario_di_weston = os.path.join(cartella, "weston.log")
 processi.append(subprocess.Popen(["weston", "--backend=x11-backend.so", "--use-pixman", "--width=1500",
-                                  "--height=950", "--socket=wayland-prova"] + (["--xwayland"] if con_xwayland else []),
+                                  "--height=950", "--socket=wayland-prova", "--log=" + diario_di_weston] +
+                                 (["--xwayland"] if con_xwayland else []),
                                  env=x11, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 scadenza = time.monotonic() + 30
 while not os.path.exists(os.path.join(cartella, "wayland-prova")) and time.monotonic() < scadenza:
@@ -189,14 +191,31 @@ if letto != "17":
 nativo.terminate()
 nativo.wait(10)
 
+
+
+def display_di_xwayland():
+    """The display weston's Xwayland listens on, as weston's log names it.
+    Not the socket that appeared with weston: weston takes over a display
+    whose server has gone (a socket left by a server killed, or one that is
+    ending as another test's run finishes) and binds its socket again, under
+    the same name."""
+    try:
+        with open(diario_di_weston, encoding="utf-8", errors="replace") as diario:
+            trovato = re.search(r"xserver listening on display :?(\d+)", diario.read())
+    except OSError:
+        return None
+    return ":" + trovato.group(1) if trovato else None
+
+
 if con_xwayland:
-    # weston's Xwayland listens on a display of its own, the one socket that
-    # appeared with it.
-    nuove = sorted(set(glob.glob("/tmp/.X11-unix/X*")) - prese_x - {"/tmp/.X11-unix/X" + display[1:]})
-    if not nuove:
+    display_x = display_di_xwayland()
+    if display_x is None:
         errori.append("weston started no Xwayland")
+        if os.path.exists(diario_di_weston):
+            with open(diario_di_weston, encoding="utf-8", errors="replace") as diario:
+                print("weston's log:", diario.read()[-2000:])
     else:
-        avvia("xcb", DISPLAY=":" + nuove[0].rsplit("X", 1)[1])
+        avvia("xcb", DISPLAY=display_x)
         time.sleep(2)
         xdotool("mousemove", "5", "5")
         time.sleep(0.5)
