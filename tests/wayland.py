@@ -192,30 +192,22 @@ nativo.terminate()
 nativo.wait(10)
 
 
-
-def display_di_xwayland():
-    """The display weston's Xwayland listens on, as weston's log names it.
-    Not the socket that appeared with weston: weston takes over a display
-    whose server has gone (a socket left by a server killed, or one that is
-    ending as another test's run finishes) and binds its socket again, under
-    the same name."""
+if con_xwayland:
+    # The display weston's Xwayland listens on, as weston's log names it. Not
+    # the socket that appeared with weston: weston takes over a display whose
+    # server has gone (a socket left by a server killed, or one ending as
+    # another test finishes) and binds its socket again under the same name.
     try:
         with open(diario_di_weston, encoding="utf-8", errors="replace") as diario:
-            trovato = re.search(r"xserver listening on display :?(\d+)", diario.read())
+            diario_letto = diario.read()
     except OSError:
-        return None
-    return ":" + trovato.group(1) if trovato else None
-
-
-if con_xwayland:
-    display_x = display_di_xwayland()
-    if display_x is None:
+        diario_letto = ""
+    trovato = re.search(r"xserver listening on display :?(\d+)", diario_letto)
+    if trovato is None:
         errori.append("weston started no Xwayland")
-        if os.path.exists(diario_di_weston):
-            with open(diario_di_weston, encoding="utf-8", errors="replace") as diario:
-                print("weston's log:", diario.read()[-2000:])
+        print("weston's log:", diario_letto[-2000:])
     else:
-        avvia("xcb", DISPLAY=display_x)
+        avvia("xcb", DISPLAY=":" + trovato.group(1))
         time.sleep(2)
         xdotool("mousemove", "5", "5")
         time.sleep(0.5)
