@@ -3,7 +3,8 @@
 #include "form16.h"
 #include "serie.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTimer>
 
 int main(int argc, char **argv)
@@ -23,8 +24,8 @@ int main(int argc, char **argv)
         auto forma = std::make_unique<finestra::Form16>();
         // The last session's inputs, in the user's configuration folder
         // under the program's id; --nuovo starts blank.
-        forma->usaSessione(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                       QStringLiteral(SONAR_ID), QStringLiteral("sessione")),
+        forma->usaSessione(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                               QStringLiteral("/" SONAR_ID "/sessione.ini"),
                            !richiesta.nuovo);
         // A file named on the command line opens once the window shows, so
         // that a message about it has a window to stand over.

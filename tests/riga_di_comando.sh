@@ -150,6 +150,59 @@ printf 'F1,F2\n1,2\n' >"$casi"
 calcola "--calcola: a missing column gives status 2" 2 "" "$programma" --calcola "$casi"
 grep -q "Manca la colonna «SL»" "$uscita" || { echo "FAIL: the missing column is not named"; errori=$((errori + 1)); }
 calcola "--calcola: a file that cannot be read gives status 2" 2 "" "$programma" --calcola /nessuna/cartella/casi.csv
+# What is named must be a regular file: refused at once, never waited on
+# (a FIFO with no writer) nor read without end (a device).
+speciali=$(mktemp -d)
+mkfifo "$speciali/casi.csv"
+calcola "--calcola: a FIFO is refused at once" 2 "" timeout 10 "$programma" --calcola "$speciali/casi.csv"
+grep -q "non è un file ma un dispositivo o una pipe" "$uscita" || { echo "FAIL: the FIFO is not named as such"; errori=$((errori + 1)); }
+calcola "--calcola: a device is refused at once" 2 "" timeout 10 "$programma" --calcola /dev/zero
+calcola "--calcola: a folder is refused" 2 "" "$programma" --calcola "$speciali"
+# A scenario larger than a scenario can be is refused as the window refuses it.
+{ printf '{"programma": "sonar-passivo", "versione": 1, "x": "'; head -c 1100000 /dev/zero | tr '\0' a; printf '"}'; } \
+    >"$speciali/grande.sonar"
+calcola "--calcola: a .sonar over 1 MB is refused" 2 "" "$programma" --calcola "$speciali/grande.sonar"
+grep -q "troppo grande" "$uscita" || { echo "FAIL: the size is not the reason given"; errori=$((errori + 1)); }
+
+# SIGTERM and SIGHUP (a logout, a kill) close the window as a person would:
+# the session is written. A session kept with F1 8000 and a start with
+# --nuovo (a blank form): after the signal the file holds the blank form.
+for segnale in TERM HUP; do
+    prove=$((prove + 1))
+    configurazione="$speciali/config-$segnale"
+    mkdir -p "$configurazione/io.github.sonarpassivo.SonarPassivo"
+    sessione="$configurazione/io.github.sonarpassivo.SonarPassivo/sessione.ini"
+    printf '[sessione]\nricorda=true\nscenario="{\\"D\\": \\"\\", \\"DI\\": \\"\\", \\"F1\\": \\"8000\\", \\"F2\\": \\"\\", \\"H\\": \\"\\", \\"NL\\": \\"\\", \\"RC\\": \\"\\", \\"SL\\": \\"\\", \\"d\\": \\"\\", \\"programma\\": \\"sonar-passivo\\", \\"propagazione\\": \\"Sferica\\", \\"stato_del_mare\\": \\"\\", \\"velocita\\": \\"\\", \\"versione\\": 1}"\n' \
+        >"$sessione"
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$configurazione" LANG=C.UTF-8 \
+        "$programma" --nuovo >/dev/null 2>"$uscita" &
+    pid=$!
+    # The handler is in place once the process catches the signal, and the
+    # window is made just before: wait for both (SigCgt, then a moment).
+    for _ in $(seq 100); do
+        catturati=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
+        [ -n "$catturati" ] && (( (16#$catturati >> 14) & 1 )) && break
+        sleep 0.1
+    done
+    sleep 1
+    kill -"$segnale" "$pid"
+    stato=0
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid"
+        stato=timeout
+    else
+        wait "$pid" || stato=$?
+    fi
+    if [ "$stato" = 0 ] && grep -q 'F1\\": \\"\\"' "$sessione" && ! grep -q 8000 "$sessione"; then
+        echo "ok: SIG$segnale closes the window and keeps the session"
+    else
+        echo "FAIL: SIG$segnale: status $stato; the session:"
+        sed 's/^/  | /' "$sessione" "$uscita"
+        errori=$((errori + 1))
+    fi
+done
+rm -rf "$speciali"
 rm -f "$casi"
 
 echo "$((prove - errori)) passed, $errori failed"

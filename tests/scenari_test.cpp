@@ -164,6 +164,11 @@ TEST_F(Scenari, EveryKindOfBadFileIsRefusedWithOneMessageAndTheFormUnchanged)
         {"ignoto.sonar", sostituisci("\"F1\":", "\"T\": \"10\", \"F1\":"), "«T»"},
         {"binario.sonar", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "danneggiato o incompleto"},
         {"grande.sonar", QByteArray(qsizetype{10} * 1024 * 1024, 'x'), "troppo grande"},
+        // Two values for one key: one of them would be taken without a word.
+        {"doppio.sonar", sostituisci("\"F1\": \"8000\",", "\"F1\": \"8000\", \"F1\": \"9000\","),
+         "«F1» compare due volte"},
+        {"doppio-codificato.sonar", sostituisci("\"F1\": \"8000\",", "\"F1\": \"8000\", \"\\u0046\\u0031\": \"9000\","),
+         "«F1» compare due volte"},
     };
 
     Form16DiProva f;
@@ -286,7 +291,7 @@ TEST_F(Scenari, TheMenuOpensAndSavesFromTheKeyboardToo)
 class Sessione : public Scenari {
 protected:
     QString ini() const { return file("sessione.ini"); }
-    std::unique_ptr<QSettings> impostazioni() const { return std::make_unique<QSettings>(ini(), QSettings::IniFormat); }
+    QString impostazioni() const { return ini(); }
 };
 
 TEST_F(Sessione, TheNextStartShowsTheInputsAsTypedAndComputesNothing)

@@ -251,6 +251,14 @@ Il file che c&apos;era è rimasto com&apos;era.</source>
         <translation>
 The file that was there is unchanged.</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>errore di lettura (%1)</source>
+        <translation>read error (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Finestra</name>
@@ -732,12 +740,12 @@ Replace them with those of %1?</translation>
         <translation>Cannot open the scenario %1: %2</translation>
     </message>
     <message>
-        <source>è una cartella.</source>
-        <translation>it is a folder.</translation>
-    </message>
-    <message>
         <source>è troppo grande per essere uno scenario (più di %1 byte).</source>
         <translation>it is too large to be a scenario (more than %1 bytes).</translation>
+    </message>
+    <message>
+        <source>il dato «%1» compare due volte.</source>
+        <translation>the value &apos;%1&apos; appears twice.</translation>
     </message>
 </context>
 <context>
@@ -781,6 +789,31 @@ Replace them with those of %1?</translation>
     <message>
         <source>Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, RC e propagazione, con Pd e Pfa al posto di d, e assorbimento, T, S, z, pH e r0 se servono.</source>
         <translation>Unknown column &apos;%1&apos;: the columns are F1, F2, SL, NL, DI, d, RC and propagazione, with Pd and Pfa in place of d, and assorbimento, T, S, z, pH and r0 when needed.</translation>
+    </message>
+</context>
+<context>
+    <name>Sessione</name>
+    <message>
+        <source>I dati della sessione non saranno conservati (%1: %2).</source>
+        <translation>The session&apos;s data will not be kept (%1: %2).</translation>
+    </message>
+    <message>
+        <source>non si può scrivere</source>
+        <translation>it cannot be written</translation>
+    </message>
+    <message>
+        <source>il file non è una sessione che questa versione legga, e non si può mettere da parte</source>
+        <translation>the file is not a session this version reads, and it cannot be moved aside</translation>
+    </message>
+    <message>
+        <source>I dati della sessione non sono stati conservati: il file %1 è in uso da un&apos;altra finestra del programma.</source>
+        <translation>The session&apos;s data were not kept: the file %1 is in use by another window of the program.</translation>
+    </message>
+    <message>
+        <source>I dati della sessione non sono stati conservati.
+%1</source>
+        <translation>The session&apos;s data were not kept.
+%1</translation>
     </message>
 </context>
 <context>

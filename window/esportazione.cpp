@@ -4,12 +4,17 @@
 #include "traduzione.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace finestra {
 
@@ -104,6 +109,16 @@ QString nomeMostrato(const QString &percorso)
     return QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath());
 }
 
+std::optional<QString> nonSostituibile(const QString &percorso)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(percorso).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(st.st_mode))
+        return traduci("Esportazione", "è una cartella");
+    return traduci("Esportazione", "non è un file ma un dispositivo o una pipe");
+}
+
 std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dati)
 {
     const QFileInfo info(percorso);
@@ -112,23 +127,24 @@ std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dat
     if (!info.absoluteDir().exists())
         return esito.arg(nome, traduci("Esportazione", "la cartella %1 non esiste")
                                    .arg(QDir::toNativeSeparators(info.absoluteDir().absolutePath())));
-    if (info.isDir())
-        return esito.arg(nome, traduci("Esportazione", "è una cartella"));
     // A device or a pipe (even behind a link) is never replaced by a file,
     // nor written into: saving there is a slip of the hand.
-    if (info.exists() && !info.isFile())
-        return esito.arg(nome, traduci("Esportazione", "non è un file ma un dispositivo o una pipe"));
+    if (const auto perche = nonSostituibile(percorso))
+        return esito.arg(nome, *perche);
     const bool esisteva = info.exists();
 
     // The new bytes go to a temporary file beside the old one, which is
-    // replaced only when they are all written and flushed.
+    // replaced only when they are all written and flushed. Unbuffered, so
+    // that the write that fails is the one checked here: a buffered write
+    // "succeeds" and its failure at the commit's flush went unnoticed, so
+    // that a full disk replaced the old file with an empty one.
     QSaveFile file(percorso);
     errno = 0;
-    bool riuscito = file.open(QIODevice::WriteOnly);
+    bool riuscito = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     int codice = errno;
     if (riuscito) {
         errno = 0;
-        riuscito = file.write(dati) == dati.size();
+        riuscito = file.write(dati) == dati.size() && file.flush() && file.error() == QFileDevice::NoError;
         codice = errno;
     }
     if (riuscito) {
@@ -144,6 +160,37 @@ std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dat
     if (esisteva)
         testo += traduci("Esportazione", "\nIl file che c'era è rimasto com'era.");
     return testo;
+}
+
+std::optional<QString> apriFileRegolare(QFile &file, const QString &percorso)
+{
+    // Opened without waiting (a FIFO would block until a writer came), then
+    // asked what it is: what was opened is what is checked.
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+        case ENOENT: return traduci("Esportazione", "il file non esiste");
+        case EACCES:
+        case EPERM: return traduci("Esportazione", "permesso negato");
+        default: return traduci("Esportazione", "errore di lettura (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        }
+    }
+    struct stat st {};
+    std::optional<QString> problema;
+    if (::fstat(fd, &st) != 0)
+        problema = traduci("Esportazione", "errore di lettura (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    else if (S_ISDIR(st.st_mode))
+        problema = traduci("Esportazione", "è una cartella");
+    else if (!S_ISREG(st.st_mode))
+        problema = traduci("Esportazione", "non è un file ma un dispositivo o una pipe");
+    else if (const int flag = ::fcntl(fd, F_GETFL); flag < 0 || ::fcntl(fd, F_SETFL, flag & ~O_NONBLOCK) < 0)
+        problema = traduci("Esportazione", "errore di lettura (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        problema = traduci("Esportazione", "errore di lettura (%1)").arg(file.errorString());
+    else
+        return std::nullopt;
+    ::close(fd);
+    return problema;
 }
 
 } // namespace finestra

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 #include <optional>
 
 namespace finestra {
@@ -36,5 +38,17 @@ QString nomeMostrato(const QString &percorso);
 // folder that does not exist, the permission refused, the disk full or the
 // write that failed, and that an existing file is unchanged.
 std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dati);
+
+// Opens `percorso` into `file` for reading, only if it is a regular file (a
+// link is followed): a FIFO is never waited on, a device never read, a
+// folder never taken for a file. Empty on success; otherwise why, in the
+// window's language ("il file non esiste", "è una cartella"…), without the
+// file's name.
+std::optional<QString> apriFileRegolare(QFile &file, const QString &percorso);
+
+// Why a file named `percorso` may not be written or replaced by a file of
+// the program: a folder, a device or a FIFO stands there (behind a link
+// too). Empty when a regular file or nothing stands there.
+std::optional<QString> nonSostituibile(const QString &percorso);
 
 } // namespace finestra

@@ -9,6 +9,7 @@
 #include "risolutore.h"
 #include "scenario.h"
 #include "segnalazionemodale.h"
+#include "sessione.h"
 #include "spiegazioni.h"
 #include "stimatori.h"
 #include "stime.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 
 class QFileDialog;
 
@@ -109,16 +109,19 @@ public:
     // The desktop's dialogs for the two.
     std::unique_ptr<QFileDialog> dialogoScenario(bool salvare);
 
-    // Where the inputs are kept between sessions. With `riprendi`, the form
-    // shows the last session's inputs now (as typed; nothing is computed),
-    // if "Ricorda i dati all'avvio" is on and they can be read; anything
-    // unreadable is ignored. The inputs are written back as the window closes.
-    void usaSessione(std::unique_ptr<QSettings> impostazioni, bool riprendi);
+    // The file where the inputs are kept between sessions (see
+    // FileDiSessione). With `riprendi`, the form shows the last session's
+    // inputs now (as typed; nothing is computed), if "Ricorda i dati
+    // all'avvio" is on and they can be read; a file that is not a session is
+    // moved aside. The inputs and the history are written back as the
+    // window closes. A session that cannot be kept is said once, as the
+    // window shows, and the window works on.
+    void usaSessione(const QString &percorso, bool riprendi);
     // "Ricorda i dati all'avvio": on unless turned off; off forgets the kept inputs.
     bool ricordaDati() const;
     void impostaRicordaDati(bool ricorda);
     // Keeps the inputs and the history for the next session now, if the
-    // toggle is on.
+    // toggle is on; a failure is said once.
     void salvaSessione();
 
     // Each "Calcolo" that gave a solution, oldest first (at most
@@ -179,6 +182,9 @@ protected:
 
 private:
     QWidget *risolvi(controlli::Nome nome) const;
+    void salvaSessione(bool storicoCancellato);
+    // Says once why the session is not kept.
+    void dicciSessione(const QString &testo);
     // Clears R, the estimates and the chart, as before the first Calcolo.
     void cancellaSoluzione();
     void chiediEApriScenario();
@@ -228,7 +234,10 @@ private:
     // The inputs as last opened, saved or restored: what "not saved" is
     // measured against.
     Scenario riferimento_;
-    std::unique_ptr<QSettings> sessione_;
+    std::unique_ptr<FileDiSessione> sessione_;
+    bool ricorda_ = false;
+    // A session not kept is said once.
+    bool sessioneDetta_ = false;
     std::vector<VoceStorico> storico_;
     struct Confronto {
         UltimaSoluzione soluzione;

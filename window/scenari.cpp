@@ -18,17 +18,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
-#include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 namespace finestra {
 
 namespace {
-
-// The session's keys in the settings file.
-const QString chiaveRicorda = QStringLiteral("sessione/ricorda");
-const QString chiaveScenario = QStringLiteral("sessione/scenario");
-const QString chiaveStorico = QStringLiteral("sessione/storico");
 
 QString filtroScenari()
 {
@@ -166,65 +161,54 @@ void Form16::chiediESalvaScenario()
         salvaScenario(dialogo->selectedFiles().constFirst());
 }
 
-void Form16::usaSessione(std::unique_ptr<QSettings> impostazioni, bool riprendi)
+void Form16::usaSessione(const QString &percorso, bool riprendi)
 {
-    sessione_ = std::move(impostazioni);
-    if (!sessione_)
-        return;
-    // A file the settings cannot read is kept aside, not overwritten: the
-    // person may want what was in it.
-    if (sessione_->status() == QSettings::FormatError) {
-        const QString file = sessione_->fileName();
-        sessione_.reset();
-        QFile::remove(file + QStringLiteral(".illeggibile"));
-        QFile::rename(file, file + QStringLiteral(".illeggibile"));
-        sessione_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
-    }
-    if (!ricordaDati())
+    sessione_ = std::make_unique<FileDiSessione>(percorso);
+    Sessione letta = sessione_->leggi();
+    ricorda_ = letta.ricorda;
+    // Said once the window shows, so that the message stands over it.
+    if (sessione_->inutilizzabile())
+        QTimer::singleShot(0, this, [this] { dicciSessione(*sessione_->inutilizzabile()); });
+    if (!ricorda_)
         return;
     // The history comes back even with --nuovo: it is no input.
-    if (const QVariant storico = sessione_->value(chiaveStorico); storico.typeId() == QMetaType::QString)
-        storico_ = storicoDaJson(storico.toString().toUtf8());
-    if (!riprendi)
-        return;
-    const QVariant conservato = sessione_->value(chiaveScenario);
-    if (conservato.typeId() != QMetaType::QString)
-        return;
-    if (const auto s = scenarioDaJson(conservato.toString().toUtf8())) {
-        applicaScenario(*s);
-        riferimento_ = *s;
+    storico_ = std::move(letta.storico);
+    if (riprendi && letta.scenario) {
+        applicaScenario(*letta.scenario);
+        riferimento_ = *letta.scenario;
     }
 }
 
-bool Form16::ricordaDati() const
+void Form16::dicciSessione(const QString &testo)
 {
-    if (!sessione_)
-        return false;
-    const QVariant valore = sessione_->value(chiaveRicorda, true);
-    // Anything but a yes or no written by us reads as the default.
-    const QString testo = valore.toString();
-    return testo != QLatin1String("false");
+    if (sessioneDetta_)
+        return;
+    sessioneDetta_ = true;
+    segnalazione_->errore(this, testo.toStdString());
 }
+
+bool Form16::ricordaDati() const { return sessione_ && ricorda_; }
 
 void Form16::impostaRicordaDati(bool ricorda)
 {
     if (!sessione_)
         return;
-    sessione_->setValue(chiaveRicorda, ricorda);
-    if (!ricorda) {
-        sessione_->remove(chiaveScenario);
-        sessione_->remove(chiaveStorico);
-    }
-    sessione_->sync();
+    ricorda_ = ricorda;
+    // Off forgets at once what was kept.
+    salvaSessione();
 }
 
-void Form16::salvaSessione()
+void Form16::salvaSessione() { salvaSessione(false); }
+
+void Form16::salvaSessione(bool storicoCancellato)
 {
-    if (!sessione_ || !ricordaDati())
+    if (!sessione_ || sessione_->inutilizzabile())
         return;
-    sessione_->setValue(chiaveScenario, QString::fromUtf8(scenarioInJson(scenario())));
-    sessione_->setValue(chiaveStorico, QString::fromUtf8(storicoInJson(storico_)));
-    sessione_->sync();
+    Sessione sessione{ricorda_, ricorda_ ? std::optional(scenario()) : std::nullopt, ricorda_ ? storico_ : std::vector<VoceStorico>{}};
+    if (const auto errore = sessione_->scrivi(sessione, storicoCancellato))
+        dicciSessione(*errore);
+    else if (ricorda_)
+        storico_ = std::move(sessione.storico);
 }
 
 bool Form16::ripristinaDalloStorico(std::size_t voce)
@@ -239,7 +223,7 @@ bool Form16::ripristinaDalloStorico(std::size_t voce)
 void Form16::cancellaStorico()
 {
     storico_.clear();
-    salvaSessione();
+    salvaSessione(true);
 }
 
 bool Form16::esportaStorico(QString percorso)

@@ -9,9 +9,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+
+#include <set>
 
 namespace finestra {
 
@@ -43,6 +46,39 @@ bool testoDaCasella(const QString &testo)
         if (c.category() == QChar::Other_Control)
             return false;
     return true;
+}
+
+// The first key that the text of a JSON object (valid JSON) names twice at
+// its top level: a reader would take one of the two values without a word.
+std::optional<QString> chiaveRipetuta(const QByteArray &dati)
+{
+    std::set<QString> viste;
+    int profondita = 0;
+    const qsizetype n = dati.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = dati[i];
+        if (c == '{' || c == '[') {
+            ++profondita;
+        } else if (c == '}' || c == ']') {
+            --profondita;
+        } else if (c == '"') {
+            const qsizetype inizio = i;
+            for (++i; i < n && dati[i] != '"'; ++i)
+                if (dati[i] == '\\')
+                    ++i;
+            qsizetype dopo = i + 1;
+            while (dopo < n && (dati[dopo] == ' ' || dati[dopo] == '\t' || dati[dopo] == '\n' || dati[dopo] == '\r'))
+                ++dopo;
+            if (profondita != 1 || dopo >= n || dati[dopo] != ':')
+                continue;
+            // The key as the reader decodes it ("a" and "\u0061" are one key).
+            const QByteArray stringa = dati.mid(inizio, i - inizio + 1);
+            const QString chiave = QJsonDocument::fromJson('[' + stringa + ']').array().at(0).toString();
+            if (!viste.insert(chiave).second)
+                return chiave;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -103,6 +139,8 @@ std::optional<Scenario> scenarioDaJson(const QByteArray &dati, QString *problema
     const QJsonObject oggetto = documento.object();
     if (!documento.isObject() || oggetto.value(QLatin1String(chiaveProgramma)) != QLatin1String(nomeProgramma))
         return rifiuta(traduci("Scenario", "non è uno scenario di sonar-passivo."));
+    if (const auto chiave = chiaveRipetuta(dati))
+        return rifiuta(traduci("Scenario", "il dato «%1» compare due volte.").arg(*chiave));
     const QJsonValue versione = oggetto.value(QLatin1String(chiaveVersione));
     if (!versione.isDouble() || versione.toDouble() != double(versione.toInt()) || versione.toInt() < 1)
         return rifiuta(traduci("Scenario", "la versione del formato non è un numero intero positivo."));
@@ -164,11 +202,9 @@ std::optional<Scenario> leggiScenario(const QString &percorso, QString *errore)
             *errore = traduci("Scenario", "Impossibile aprire lo scenario %1: %2").arg(nomeMostrato(percorso), perche);
         return std::nullopt;
     };
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return rifiuta(file.errorString() + QLatin1Char('.'));
-    if (QFileInfo(percorso).isDir())
-        return rifiuta(traduci("Scenario", "è una cartella."));
+    QFile file;
+    if (const auto problema = apriFileRegolare(file, percorso))
+        return rifiuta(*problema + QLatin1Char('.'));
     // Read one byte past the limit: a device that reports no size is bounded too.
     const QByteArray dati = file.read(dimensioneMassimaDelloScenario + 1);
     if (dati.size() > dimensioneMassimaDelloScenario)

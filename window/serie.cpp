@@ -4,6 +4,7 @@
 #include "conversioni.h"
 #include "csv.h"
 #include "errore.h"
+#include "esportazione.h"
 #include "indice.h"
 #include "ingressi.h"
 #include "messaggi.h"
@@ -67,7 +68,13 @@ std::string intestazioneDeiRisultati(const runtime::RigaCsv &colonne)
 int calcolaScenario(std::string_view ingresso, std::string &uscita, std::string &errori)
 {
     QString problema;
-    const auto scenario = scenarioDaJson(QByteArray(ingresso.data(), qsizetype(ingresso.size())), &problema);
+    // The same limit as the window's: a scenario is a few hundred bytes.
+    const auto scenario =
+        qint64(ingresso.size()) > dimensioneMassimaDelloScenario
+            ? (problema = traduci("Scenario", "è troppo grande per essere uno scenario (più di %1 byte).")
+                              .arg(dimensioneMassimaDelloScenario),
+               std::nullopt)
+            : scenarioDaJson(QByteArray(ingresso.data(), qsizetype(ingresso.size())), &problema);
     if (!scenario) {
         errori += traduci("Serie", "Lo scenario non si può calcolare: %1").arg(problema).toStdString() + '\n';
         return 2;
@@ -237,12 +244,19 @@ int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &
 
 int calcolaFile(const QString &file)
 {
+    // Standard input may be a pipe; a file named may only be a regular
+    // file: a FIFO would hold the batch until some writer came, a device
+    // such as /dev/zero never ends.
     QFile ingresso;
-    const bool aperto = file == QLatin1String("-") ? ingresso.open(stdin, QIODevice::ReadOnly)
-                                                   : (ingresso.setFileName(file), ingresso.open(QIODevice::ReadOnly));
-    if (!aperto) {
-        std::cerr << traduci("Serie", "Impossibile leggere %1: %2").arg(file, ingresso.errorString()).toStdString()
-                  << '\n';
+    std::optional<QString> problema;
+    if (file == QLatin1String("-")) {
+        if (!ingresso.open(stdin, QIODevice::ReadOnly))
+            problema = ingresso.errorString();
+    } else {
+        problema = apriFileRegolare(ingresso, file);
+    }
+    if (problema) {
+        std::cerr << traduci("Serie", "Impossibile leggere %1: %2").arg(file, *problema).toStdString() << '\n';
         return 2;
     }
     const QByteArray dati = ingresso.readAll();

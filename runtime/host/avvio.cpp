@@ -7,10 +7,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
+#include <QSocketNotifier>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdlib>
 #include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace runtime {
 
@@ -61,6 +66,37 @@ std::unique_ptr<QTranslator> installa(const QString &file, const QString &cartel
     if (!traduttore->load(file, cartella) || !QCoreApplication::installTranslator(traduttore.get()))
         return nullptr;
     return traduttore;
+}
+
+// SIGTERM and SIGHUP (a logout, a kill) close the window as a person
+// closing it would, so that what it keeps as it closes is kept. The handler
+// only writes a byte; the event loop reads it and closes.
+int segnaleRicevuto[2] = {-1, -1};
+
+void alSegnale(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto scritti = ::write(segnaleRicevuto[0], &c, 1);
+}
+
+void chiudiAiSegnali(QWidget *forma)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, segnaleRicevuto) != 0)
+        return;
+    auto *notifica = new QSocketNotifier(segnaleRicevuto[1], QSocketNotifier::Read, forma);
+    QObject::connect(notifica, &QSocketNotifier::activated, forma, [forma, notifica] {
+        char c = 0;
+        [[maybe_unused]] const auto letti = ::read(segnaleRicevuto[1], &c, 1);
+        notifica->setEnabled(false);
+        forma->close();
+        QApplication::quit();
+    });
+    struct sigaction azione {};
+    azione.sa_handler = alSegnale;
+    sigemptyset(&azione.sa_mask);
+    azione.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &azione, nullptr);
+    sigaction(SIGHUP, &azione, nullptr);
 }
 
 } // namespace
@@ -214,6 +250,7 @@ int avvia(int &argc, char **argv, const Programma &programma,
     QGuiApplication::setDesktopFileName(programma.desktop);
     const Lingua lingua(scelta, programma.traduzioni);
     const std::unique_ptr<QWidget> forma = creaFormaIniziale(richiesta);
+    chiudiAiSegnali(forma.get());
     forma->showMaximized();
     return QApplication::exec();
 }
