@@ -158,7 +158,9 @@ chiudi(p, finestra)
 
 p, finestra = avvia("--nuovo")
 atteso("with --nuovo the boxes read", caselle(p.pid, ["F1(Hz)", "F2(Hz)"]), {"F1(Hz)": "", "F2(Hz)": ""})
-p.terminate()
+# Ended without a word (SIGKILL): SIGTERM would close the window as a person
+# does, writing its blank form as the session.
+p.kill()
 p.wait(10)
 processi.remove(p)
 
