@@ -17,7 +17,7 @@ PACCHETTI_TEST := $(PACCHETTI_PROGRAMMA) libgtest-dev qt6-base-private-dev libx1
 	weston qt6-wayland xwayland imagemagick \
 	desktop-file-utils appstream shared-mime-info libxml2-utils locales-all clang libclang-rt-dev poppler-utils mandoc
 PACCHETTI_LINT := $(PACCHETTI_TEST) clang-format clang-tidy
-PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-dev libboost-dev
+PACCHETTI_FUZZ := cmake ninja-build clang libclang-rt-dev libboost-dev qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
 PACCHETTI_BENCH := $(PACCHETTI_TEST) libbenchmark-dev
 PACCHETTI_DEB := $(PACCHETTI_TEST) debhelper dpkg-dev fakeroot lintian
 PACCHETTI_SCHERMATA := $(PACCHETTI_PROGRAMMA) xvfb openbox xdotool imagemagick x11-xserver-utils \
@@ -103,10 +103,11 @@ bench:
 		build/release/bench/finestra_bench --benchmark_report_aggregates_only=true
 
 # libFuzzer targets (clang, ASan and UBSan), each run for FUZZ_SECONDS on its
-# stored corpus plus what it finds in build/fuzz/corpus; findings land in
-# build/fuzz/findings.
+# stored corpus plus what it finds in build/fuzz/corpus, with its own
+# dictionary fuzz/dizionario_<target>.txt if it has one; findings land in
+# build/fuzz/findings. `make fuzz FUZZ_TARGETS="tabella scenario"` runs some.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := conversioni risolutore stime
+FUZZ_TARGETS ?= conversioni risolutore stime tabella scenario
 fuzz:
 	$(call installa,$(PACCHETTI_FUZZ))
 	cmake --preset fuzz
@@ -115,8 +116,9 @@ fuzz:
 	@for b in $(FUZZ_TARGETS); do \
 		mkdir -p build/fuzz/corpus/$$b; \
 		echo "== fuzz_$$b for $(FUZZ_SECONDS) s"; \
+		dizionario=fuzz/dizionario_$$b.txt; [ -f $$dizionario ] || dizionario=fuzz/dizionario.txt; \
 		build/fuzz/fuzz/fuzz_$$b -max_total_time=$(FUZZ_SECONDS) -timeout=5 -rss_limit_mb=2048 \
-			-dict=fuzz/dizionario.txt -artifact_prefix=build/fuzz/findings/$$b- -print_final_stats=1 \
+			-dict=$$dizionario -artifact_prefix=build/fuzz/findings/$$b- -print_final_stats=1 \
 			build/fuzz/corpus/$$b fuzz/corpus/$$b || exit 1; \
 	done
 
