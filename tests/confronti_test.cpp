@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
-#include <QShortcut>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -156,14 +155,18 @@ TEST_F(Confronti, RemovedTheChartIsExactlyAsWithoutThem)
 TEST_F(Confronti, TheMenuAndTheKeyboardKeepAndRemove)
 {
     {
+        // The menu's actions are the window's own: their state is live.
         const auto menu = f.form->menuGrafico();
+        QAction *confronta = nullptr;
         for (QAction *a : menu->actions())
             if (a->text() == QStringLiteral("Confronta")) {
                 EXPECT_EQ(a->shortcut(), QKeySequence(Qt::Key_F6));
-                a->trigger();
+                confronta = a;
             } else if (a->text() == QStringLiteral("Togli confronto")) {
                 EXPECT_FALSE(a->isEnabled()) << "nothing kept yet";
             }
+        ASSERT_NE(confronta, nullptr);
+        confronta->trigger();
     }
     EXPECT_EQ(f.form->numeroConfronti(), 1u);
     QTest::keyClick(f.form.get(), Qt::Key_F6, Qt::ShiftModifier);
@@ -182,13 +185,16 @@ TEST_F(Confronti, EveryWindowShortcutReachesTheWindowFromATextBox)
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.form.get()));
     QLineEdit *casella = f.casella(c::SL);
     casella->setFocus();
-    const auto scorciatoie = f.form->findChildren<QShortcut *>();
-    ASSERT_GE(scorciatoie.size(), 6);
-    for (const QShortcut *s : scorciatoie) {
-        const QKeyCombination tasto = s->key()[0];
+    std::vector<QKeySequence> scorciatoie;
+    for (const QAction *a : f.form->actions())
+        if (a->shortcutContext() == Qt::WindowShortcut && !a->shortcut().isEmpty())
+            scorciatoie.push_back(a->shortcut());
+    ASSERT_GE(scorciatoie.size(), 6u);
+    for (const QKeySequence &s : scorciatoie) {
+        const QKeyCombination tasto = s[0];
         QKeyEvent richiesta(QEvent::ShortcutOverride, tasto.key(), tasto.keyboardModifiers());
         QApplication::sendEvent(casella, &richiesta);
-        EXPECT_FALSE(richiesta.isAccepted()) << s->key().toString().toStdString() << " is the box's own";
+        EXPECT_FALSE(richiesta.isAccepted()) << s.toString().toStdString() << " is the box's own";
     }
     QTest::keyClick(casella, Qt::Key_F6);
     EXPECT_EQ(f.form->numeroConfronti(), 1u);

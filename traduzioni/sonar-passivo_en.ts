@@ -59,6 +59,10 @@
         <source>[scenario]</source>
         <translation>[scenario]</translation>
     </message>
+    <message>
+        <source>--calcola prende un solo FILE e nessun altro argomento.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Condivisione</name>
@@ -147,6 +151,62 @@ Replace it with the chart?</translation>
     <message>
         <source>Modello…</source>
         <translation>Model…</translation>
+    </message>
+    <message>
+        <source>Calcolo</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Calcola la distanza di scoperta R e il grafico.</source>
+        <translation>Computes the detection range R and the chart.</translation>
+    </message>
+    <message>
+        <source>Svuota i dati e i risultati.</source>
+        <translation>Empties the inputs and the results.</translation>
+    </message>
+    <message>
+        <source>Copia il grafico con le sue didascalie come immagine.</source>
+        <translation>Copies the chart with its captions as an image.</translation>
+    </message>
+    <message>
+        <source>Salva il grafico in PNG, JPEG, SVG o PDF.</source>
+        <translation>Saves the chart as PNG, JPEG, SVG or PDF.</translation>
+    </message>
+    <message>
+        <source>Copia dati e risultati come tabella.</source>
+        <translation>Copies the inputs and results as a table.</translation>
+    </message>
+    <message>
+        <source>Apre i dati di un file .sonar.</source>
+        <translation>Opens the inputs of a .sonar file.</translation>
+    </message>
+    <message>
+        <source>Salva i dati in un file .sonar.</source>
+        <translation>Saves the inputs in a .sonar file.</translation>
+    </message>
+    <message>
+        <source>I calcoli fatti, da rivedere, ripristinare o esportare.</source>
+        <translation>The calculations made, to review, restore or export.</translation>
+    </message>
+    <message>
+        <source>Calcola d dalle probabilità di rivelazione e di falso allarme.</source>
+        <translation>Computes d from the probabilities of detection and of false alarm.</translation>
+    </message>
+    <message>
+        <source>Il modello di assorbimento, l&apos;acqua e r0.</source>
+        <translation>The absorption model, the water and r0.</translation>
+    </message>
+    <message>
+        <source>Tiene la soluzione sul grafico per confrontarla.</source>
+        <translation>Keeps the solution on the chart to compare it.</translation>
+    </message>
+    <message>
+        <source>Toglie dal grafico le soluzioni tenute.</source>
+        <translation>Removes the kept solutions from the chart.</translation>
+    </message>
+    <message>
+        <source>Alla prossima apertura la finestra mostra i dati e lo storico di ora.</source>
+        <translation>At the next start the window shows the inputs and the history of now.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +850,66 @@ Replace them with those of %1?</translation>
         <source>Colonna sconosciuta «%1»: le colonne sono F1, F2, SL, NL, DI, d, RC e propagazione, con Pd e Pfa al posto di d, e assorbimento, T, S, z, pH e r0 se servono.</source>
         <translation>Unknown column &apos;%1&apos;: the columns are F1, F2, SL, NL, DI, d, RC and propagazione, with Pd and Pfa in place of d, and assorbimento, T, S, z, pH and r0 when needed.</translation>
     </message>
+    <message>
+        <source> (in inglese %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colonna sconosciuta «%1»: le colonne sono separate da virgole o, in tutta l&apos;intestazione, da punti e virgola.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 «%2» non è un numero: in una tabella separata da «;» la virgola è il separatore decimale e il punto non si accetta (nemmeno per le migliaia).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 «%2» non è un numero: si scrive un segno facoltativo, cifre con un solo separatore decimale e un esponente facoltativo (1e-06, 1.5E4), senza separatore delle migliaia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propagazione «%1» sconosciuta: si scrive %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 «%2» è oltre il più grande numero rappresentabile (circa 1.8e308).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file non è testo UTF-8: sembra UTF-16 o binario. La tabella va salvata come CSV in UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file non è testo: contiene byte nulli.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riga 1: più di %1 byte senza fine riga: non è una tabella.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riga %1: più di %2 byte senza fine riga: il resto non si legge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile leggere l&apos;ingresso: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere i risultati: lo standard output è chiuso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lo standard input è chiuso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere i risultati sullo standard output: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;intestazione non è testo UTF-8: la tabella va salvata come CSV in UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sessione</name>
@@ -910,10 +1030,6 @@ Replace them with those of %1?</translation>
         <translation>Last range at the integer part of the FOM: %1 km, loss %2 dB: R = %3 km</translation>
     </message>
     <message>
-        <source>Nessuna distanza fino a 500 km ha la parte intera della FOM: R = 0</source>
-        <translation>No range up to 500 km has the integer part of the FOM: R = 0</translation>
-    </message>
-    <message>
         <source>Propagazione %1</source>
         <translation>Spreading %1</translation>
     </message>
@@ -964,6 +1080,26 @@ Replace them with those of %1?</translation>
     <message>
         <source>Modello: %1</source>
         <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>«%1» non è una legge di propagazione: si calcola come Sferica.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessuna distanza fino a 500 km ha la parte intera della FOM: l&apos;attenuazione vi resta sotto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessuna distanza ha la parte intera della FOM: l&apos;attenuazione la supera già a 0.1 km.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessuna distanza ha la parte intera della FOM: l&apos;attenuazione ne salta il decibel fra due passi di 0.1 km.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ultima distanza con la parte intera della FOM è sotto 1 km: R, in km interi, è 0.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

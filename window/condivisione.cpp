@@ -8,6 +8,7 @@
 #include "raster.h"
 #include "traduzione.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
@@ -25,37 +26,84 @@
 
 namespace finestra {
 
+void Form16::creaAzioni()
+{
+    // One action a command; `scorciatoia` empty for none.
+    const auto azione = [this](const QString &testo, const QKeySequence &scorciatoia, const QString &suggerimento,
+                               auto eseguita) {
+        auto *a = new QAction(testo, this);
+        a->setShortcut(scorciatoia);
+        // From anywhere in the window, a text box included.
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setStatusTip(suggerimento);
+        connect(a, &QAction::triggered, this, eseguita);
+        if (!scorciatoia.isEmpty())
+            addAction(a);
+        return a;
+    };
+    const auto conTasti = [](auto... tasti) { return QKeySequence(tasti...); };
+    azioni_.calcolo = azione(traduci("Condivisione", "Calcolo"), {},
+                             traduci("Condivisione", "Calcola la distanza di scoperta R e il grafico."), [this] {
+                                 calcolaDistanza();
+                                 annunciaDistanza();
+                             });
+    azioni_.reset = azione(QStringLiteral("Reset"), {},
+                           traduci("Condivisione", "Svuota i dati e i risultati."), [this] { azzera(); });
+    azioni_.copiaGrafico = azione(traduci("Condivisione", "Copia grafico"), {},
+                                  traduci("Condivisione", "Copia il grafico con le sue didascalie come immagine."),
+                                  [this] { copiaGrafico(); });
+    azioni_.salvaGrafico = azione(traduci("Condivisione", "Salva grafico…"), {},
+                                  traduci("Condivisione", "Salva il grafico in PNG, JPEG, SVG o PDF."),
+                                  [this] { chiediESalvaGrafico(); });
+    azioni_.copiaRisultati =
+        azione(traduci("Condivisione", "Copia risultati"), conTasti(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+               traduci("Condivisione", "Copia dati e risultati come tabella."), [this] { copiaRisultati(); });
+    azioni_.apriScenario = azione(traduci("Condivisione", "Apri scenario…"), QKeySequence(QKeySequence::Open),
+                                  traduci("Condivisione", "Apre i dati di un file .sonar."),
+                                  [this] { chiediEApriScenario(); });
+    azioni_.salvaScenario = azione(traduci("Condivisione", "Salva scenario…"), QKeySequence(QKeySequence::Save),
+                                   traduci("Condivisione", "Salva i dati in un file .sonar."),
+                                   [this] { chiediESalvaScenario(); });
+    azioni_.storico = azione(traduci("Condivisione", "Storico…"), conTasti(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+                             traduci("Condivisione", "I calcoli fatti, da rivedere, ripristinare o esportare."),
+                             [this] { dialogoStorico()->exec(); });
+    azioni_.indice = azione(traduci("Condivisione", "d da Pd e Pfa…"), conTasti(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                            traduci("Condivisione", "Calcola d dalle probabilità di rivelazione e di falso allarme."),
+                            [this] { dialogoIndice()->exec(); });
+    azioni_.modello = azione(traduci("Condivisione", "Modello…"), conTasti(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+                             traduci("Condivisione", "Il modello di assorbimento, l'acqua e r0."),
+                             [this] { dialogoModello()->exec(); });
+    azioni_.confronta = azione(traduci("Condivisione", "Confronta"), conTasti(Qt::Key_F6),
+                               traduci("Condivisione", "Tiene la soluzione sul grafico per confrontarla."),
+                               [this] { confronta(); });
+    azioni_.togliConfronto = azione(traduci("Condivisione", "Togli confronto"), conTasti(Qt::SHIFT | Qt::Key_F6),
+                                    traduci("Condivisione", "Toglie dal grafico le soluzioni tenute."),
+                                    [this] { togliConfronti(); });
+    aggiornaAzioni();
+}
+
+void Form16::aggiornaAzioni()
+{
+    if (!azioni_.confronta)
+        return; // not made yet
+    azioni_.confronta->setEnabled(ultima_ && ultima_->soluzione.valida);
+    azioni_.togliConfronto->setEnabled(!confronti_.empty());
+    if (azioni_.ricorda)
+        azioni_.ricorda->setChecked(ricordaDati());
+}
+
 std::unique_ptr<QMenu> Form16::menuGrafico()
 {
     // Owned by the caller alone: no parent that would delete it too.
     auto menu = std::make_unique<QMenu>();
-    menu->addAction(traduci("Condivisione", "Copia grafico"), this, [this] { copiaGrafico(); });
-    menu->addAction(traduci("Condivisione", "Salva grafico…"), this, [this] { chiediESalvaGrafico(); });
-    menu->addAction(traduci("Condivisione", "Copia risultati"), this, [this] { copiaRisultati(); });
+    aggiornaAzioni();
+    menu->addActions({azioni_.copiaGrafico, azioni_.salvaGrafico, azioni_.copiaRisultati});
     menu->addSeparator();
-    menu->addAction(traduci("Condivisione", "Apri scenario…"), QKeySequence::Open, this,
-                    [this] { chiediEApriScenario(); });
-    menu->addAction(traduci("Condivisione", "Salva scenario…"), QKeySequence::Save, this,
-                    [this] { chiediESalvaScenario(); });
-    menu->addAction(traduci("Condivisione", "Storico…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), this,
-                    [this] { dialogoStorico()->exec(); });
-    menu->addAction(traduci("Condivisione", "d da Pd e Pfa…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), this,
-                    [this] { dialogoIndice()->exec(); });
-    menu->addAction(traduci("Condivisione", "Modello…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), this,
-                    [this] { dialogoModello()->exec(); });
+    menu->addActions({azioni_.apriScenario, azioni_.salvaScenario, azioni_.storico, azioni_.indice, azioni_.modello});
     menu->addSeparator();
-    QAction *confronto =
-        menu->addAction(traduci("Condivisione", "Confronta"), QKeySequence(Qt::Key_F6), this, [this] { confronta(); });
-    confronto->setEnabled(ultima_ && ultima_->soluzione.valida);
-    QAction *togli = menu->addAction(traduci("Condivisione", "Togli confronto"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
-                                     this, [this] { togliConfronti(); });
-    togli->setEnabled(!confronti_.empty());
-    if (sessione_) {
-        QAction *ricorda = menu->addAction(traduci("Condivisione", "Ricorda i dati all'avvio"));
-        ricorda->setCheckable(true);
-        ricorda->setChecked(ricordaDati());
-        connect(ricorda, &QAction::toggled, this, [this](bool acceso) { impostaRicordaDati(acceso); });
-    }
+    menu->addActions({azioni_.confronta, azioni_.togliConfronto});
+    if (azioni_.ricorda)
+        menu->addAction(azioni_.ricorda);
     return menu;
 }
 

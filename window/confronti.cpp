@@ -68,6 +68,7 @@ void Form16::disegnaConfronti()
 
 void Form16::ridisegna()
 {
+    aggiornaAzioni();
     tela().cancella();
     grafico::disegnasfondo(tela());
     disegnaConfronti();

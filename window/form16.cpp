@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 #include <QValidator>
 
 #include <map>
@@ -83,11 +82,9 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
 
     alPaint([this] { disegnaSfondo(); });
     // A button pressed is answered aloud too, for a screen reader's user.
-    alClick(controlli::calcolo, [this] {
-        calcolaDistanza();
-        annunciaDistanza();
-    });
-    alClick(controlli::reset, [this] { azzera(); });
+    creaAzioni();
+    alClick(controlli::calcolo, [this] { azioni_.calcolo->trigger(); });
+    alClick(controlli::reset, [this] { azioni_.reset->trigger(); });
     for (const Stimatore &stimatore : stimatori())
         alClick(stimatore.pulsante, [this, &stimatore] {
             if (stima(stimatore))
@@ -95,10 +92,6 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
         });
     alSuggerimento([this](double x, double y) { return suggerimento(x, y); });
     alMenu([this](double x, double y, bool daTastiera) { apriMenu(x, y, daTastiera); });
-    // The results as a table, from anywhere in the window.
-    auto *copia = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
-    copia->setContext(Qt::WindowShortcut);
-    connect(copia, &QShortcut::activated, this, [this] { copiaRisultati(); });
     // Every box has the same key filter, the same reading of a comma and
     // says so.
     const QString uso = traduci("Finestra", "Un numero: cifre, il punto decimale (una virgola vale come punto: "
@@ -108,17 +101,6 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
         widget(casella)->setValidator(new VirgolaDecimale(widget(casella)));
         widget(casella)->setToolTip(uso);
     }
-    // The window's own shortcuts, from anywhere in it, a text box included.
-    const auto scorciatoia = [this](const QKeySequence &tasti, auto azione) {
-        auto *s = new QShortcut(tasti, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, azione);
-    };
-    scorciatoia(QKeySequence::Open, [this] { chiediEApriScenario(); });
-    scorciatoia(QKeySequence::Save, [this] { chiediESalvaScenario(); });
-    scorciatoia(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), [this] { dialogoStorico()->exec(); });
-    scorciatoia(QKeySequence(Qt::Key_F6), [this] { confronta(); });
-    scorciatoia(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { togliConfronti(); });
     // The legend of the kept solutions: a caption of the chart's, empty and
     // hidden until a solution is kept.
     legenda_ = new QLabel(superficie());
@@ -132,8 +114,6 @@ Form16::Form16(std::shared_ptr<Segnalazione> segnalazione, QWidget *genitore)
     alSuggerimentoImmagine(controlli::curveROC, [](QPointF punto) { return letturaRoc(punto); });
     alClicImmagine(controlli::curveROC,
                    [this](QPointF punto) { scriviIndice(roc::pfaDaX(punto.x()), roc::privDaY(punto.y())); });
-    scorciatoia(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), [this] { dialogoIndice()->exec(); });
-    scorciatoia(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { dialogoModello()->exec(); });
     // Typed by hand, d no longer comes from the chart.
     connect(widget(controlli::d), &QLineEdit::textEdited, this, [this, uso] { widget(controlli::d)->setToolTip(uso); });
     setAcceptDrops(true);
@@ -259,6 +239,7 @@ void Form16::calcolaDistanza()
         ultima_.reset();
         spiega(c::R, spiegazioneErrore(descrizioneDiBase(c::R), e));
         descriviGrafico(nullptr);
+        aggiornaAzioni();
         segnalazione_->errore(this, messaggio(e));
         return;
     }
@@ -277,6 +258,7 @@ void Form16::calcolaDistanza()
     spiega(c::R, ultima_->soluzione.valida ? spiegazioneDistanza(descrizioneDiBase(c::R), *ultima_)
                                            : spiegazioneGuardia(descrizioneDiBase(c::R)));
     descriviGrafico(&ultima_->soluzione);
+    aggiornaAzioni();
 }
 
 void Form16::azzera()

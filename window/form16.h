@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "azioni.h"
 #include "controlli.h"
 #include "esportazione.h"
 #include "forma.h"
@@ -55,6 +56,8 @@ public:
     // risultati", then the scenario files and, with a session, "Ricorda i
     // dati all'avvio".
     std::unique_ptr<QMenu> menuGrafico();
+    // Every command of the window (see Azioni).
+    const Azioni &azioni() const { return azioni_; }
     // The chart with its captions as shown, at the device's resolution:
     // the canvas and the chart's captions, nothing of the controls beside it.
     QImage immagineGrafico() const;
@@ -183,6 +186,10 @@ protected:
 private:
     QWidget *risolvi(controlli::Nome nome) const;
     void salvaSessione(bool storicoCancellato);
+    void creaAzioni();
+    // Which commands can be done now: after every change of the solution
+    // shown, of the solutions kept and of the session's toggle.
+    void aggiornaAzioni();
     // Says once why the session is not kept.
     void dicciSessione(const QString &testo);
     // Clears R, the estimates and the chart, as before the first Calcolo.
@@ -245,6 +252,7 @@ private:
     };
     std::vector<Confronto> confronti_;
     Modello modello_;
+    Azioni azioni_;
     QLabel *legenda_ = nullptr; // the kept solutions' legend, under the chart's
 };
 
