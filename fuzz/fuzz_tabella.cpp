@@ -20,7 +20,7 @@ namespace {
 
 // A table of a few thousand cases is far more than anyone computes at once,
 // and every case scans 500 km: larger inputs only slow the search down.
-constexpr std::size_t dimensioneMassima = 64 * 1024;
+constexpr std::size_t dimensioneMassima = std::size_t{64} * 1024;
 
 // Every record of a text the batch wrote or accepted; empty when it is not CSV.
 std::optional<std::vector<runtime::RigaCsv>> righe(std::string_view testo)
