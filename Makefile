@@ -107,7 +107,7 @@ bench:
 # dictionary fuzz/dizionario_<target>.txt if it has one; findings land in
 # build/fuzz/findings. `make fuzz FUZZ_TARGETS="tabella scenario"` runs some.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= conversioni risolutore stime tabella scenario
+FUZZ_TARGETS ?= conversioni risolutore stime tabella scenario sessione
 fuzz:
 	$(call installa,$(PACCHETTI_FUZZ))
 	cmake --preset fuzz
