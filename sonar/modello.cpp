@@ -92,7 +92,8 @@ std::optional<grandezzesonar> modellosonar(const datisonar &dati)
     if (dati.modello.assorbimento == ModelloAssorbimento::Programma) {
         g.alfa = assorbimento(g.f);
     } else {
-        if (controllaAcqua(dati.modello.acqua))
+        // Water is checked only where the model reads it: Thorp reads none.
+        if (dati.modello.assorbimento != ModelloAssorbimento::Thorp && controllaAcqua(dati.modello.acqua))
             throw ErroreDominio(Causa::AcquaFuoriDominio, Grandezza::Assorbimento);
         g.alfa = assorbimentoDelModello(dati.modello.assorbimento, g.f, dati.modello.acqua);
     }

@@ -5,6 +5,12 @@
 
 namespace sonar {
 
+// Why a valid solution's R is 0: no scanned range has the FOM's whole
+// decibels (the loss stays below the FOM out to the scan's end, is above it
+// already at its first range, or steps over the FOM's whole decibel between
+// two ranges 0.1 km apart), or the last one that has them lies below 1 km.
+enum class MotivoR { Nessuno, SempreSotto, GiaSopra, Scavalca, SottoUnChilometro };
+
 struct soluzione {
     bool valida = false;      // the guard passed
     grandezzesonar grandezze; // the quantities behind FOM, only when valida
@@ -13,6 +19,7 @@ struct soluzione {
     double rtrovato = 0;      // last matching range, km
     double tltrovato = 0;     // its loss, dB, not limited
     int R = 0;                // whole km of rtrovato
+    MotivoR motivo = MotivoR::Nessuno; // why R is 0, only when valida
 };
 
 // The scan from 0.1 to 499.9 km for the last range whose loss has the same

@@ -111,7 +111,7 @@ std::optional<Modello> modelloDaiTesti(const std::map<std::string, std::string> 
 
 std::optional<QString> problemaDelModello(const Modello &modello)
 {
-    if (const auto acqua = sonar::controllaAcqua(modello.acqua)) {
+    if (const auto acqua = leggeLAcqua(modello.assorbimento) ? sonar::controllaAcqua(modello.acqua) : std::nullopt) {
         switch (*acqua) {
         case sonar::AcquaNonValida::Temperatura:
             return traduci("Modello", "La temperatura T deve essere fra -2 e 35 °C.");

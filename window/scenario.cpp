@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <cmath>
 #include <set>
 
 namespace finestra {
@@ -142,6 +143,11 @@ std::optional<Scenario> scenarioDaJson(const QByteArray &dati, QString *problema
     if (const auto chiave = chiaveRipetuta(dati))
         return rifiuta(traduci("Scenario", "il dato «%1» compare due volte.").arg(*chiave));
     const QJsonValue versione = oggetto.value(QLatin1String(chiaveVersione));
+    if (versione.isDouble() && versione.toDouble() > versioneDelloScenario && std::trunc(versione.toDouble()) == versione.toDouble())
+        return rifiuta(traduci("Scenario", "è stato scritto da una versione più recente del programma (formato %1; "
+                                           "questa versione legge fino al formato %2).")
+                           .arg(QString::number(versione.toDouble(), 'g', 17))
+                           .arg(versioneDelloScenario));
     if (!versione.isDouble() || versione.toDouble() != double(versione.toInt()) || versione.toInt() < 1)
         return rifiuta(traduci("Scenario", "la versione del formato non è un numero intero positivo."));
     if (versione.toInt() > versioneDelloScenario)

@@ -128,10 +128,41 @@ std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &
         righe << traduci("Spiegazioni", "Ultima distanza con la parte intera della FOM: %1 km, attenuazione %2 dB: "
                                         "R = %3 km")
                      .arg(q(runtime::testoEsatto(s.rtrovato)), q(misura(s.tltrovato, 2)), QString::number(s.R));
-    else
-        righe << traduci("Spiegazioni", "Nessuna distanza fino a 500 km ha la parte intera della FOM: R = 0");
+    // Why R is 0, when it is: no range matched, and how, or one below 1 km.
+    if (s.motivo != sonar::MotivoR::Nessuno)
+        righe << motivoDiR(s.motivo);
     righe << traduci("Spiegazioni", "Propagazione %1").arg(legge(u.dati));
+    // A text typed to no row of the choice is computed as spherical.
+    if (const auto testo = u.testi.find(controlli::propagazione); testo != u.testi.end()) {
+        bool diUnaRiga = false;
+        for (const auto &riga : sonar::propagazioni())
+            diUnaRiga = diUnaRiga || testo->second == riga.testo ||
+                        q(testo->second) == traduci("Sonar", std::string(riga.testo).c_str());
+        if (!diUnaRiga)
+            righe << traduci("Spiegazioni", "«%1» non è una legge di propagazione: si calcola come Sferica.")
+                         .arg(q(testo->second));
+    }
     return righe.join(QLatin1Char('\n')).toStdString();
+}
+
+QString motivoDiR(sonar::MotivoR motivo)
+{
+    switch (motivo) {
+    case sonar::MotivoR::Nessuno: break;
+    case sonar::MotivoR::SempreSotto:
+        return traduci("Spiegazioni", "Nessuna distanza fino a 500 km ha la parte intera della FOM: "
+                                      "l'attenuazione vi resta sotto.");
+    case sonar::MotivoR::GiaSopra:
+        return traduci("Spiegazioni", "Nessuna distanza ha la parte intera della FOM: l'attenuazione la supera "
+                                      "già a 0.1 km.");
+    case sonar::MotivoR::Scavalca:
+        return traduci("Spiegazioni", "Nessuna distanza ha la parte intera della FOM: l'attenuazione ne salta il "
+                                      "decibel fra due passi di 0.1 km.");
+    case sonar::MotivoR::SottoUnChilometro:
+        return traduci("Spiegazioni", "L'ultima distanza con la parte intera della FOM è sotto 1 km: R, in km "
+                                      "interi, è 0.");
+    }
+    return {};
 }
 
 std::string motivoDellaGuardia()
@@ -173,6 +204,8 @@ std::optional<std::string> letturaGrafico(double x, double y, const UltimaSoluzi
                                          .arg(q(decimali(r, 2)), q(decimali(TL, 1)));
         }
         t += QStringLiteral("\nFOM = %1 dB").arg(q(decimali(s.FOM, 1)));
+        if (s.motivo != sonar::MotivoR::Nessuno)
+            t += QLatin1Char('\n') + motivoDiR(s.motivo);
         t += QLatin1Char('\n') + traduci("Spiegazioni", "Modello: %1").arg(modelloUsato(ultima->dati));
     }
     return t.toStdString();

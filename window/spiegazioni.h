@@ -6,6 +6,8 @@
 #include "risolutore.h"
 #include "stime.h"
 
+#include <QString>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +40,10 @@ std::string descrizioneGrafico(const sonar::soluzione *s);
 // matching range and its loss, the spreading law. Each text starts with
 // `cosa`, the line that says what the control is.
 std::string spiegazioneDistanza(const std::string &cosa, const UltimaSoluzione &u);
+// Why R is 0 though the solution is valid (empty when it is not): no
+// scanned range matched, and how, or the one that did lies below 1 km.
+QString motivoDiR(sonar::MotivoR motivo);
+
 // Why there is no solution: F1, F2 or RC is 0 (the line alone, and after `cosa`).
 std::string motivoDellaGuardia();
 std::string spiegazioneGuardia(const std::string &cosa);

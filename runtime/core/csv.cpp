@@ -8,8 +8,9 @@
 
 namespace runtime {
 
-LettoreCsv::LettoreCsv(std::string_view testo)
+LettoreCsv::LettoreCsv(std::string_view testo, char separatore)
     : testo_(testo)
+    , separatore_(separatore)
 {
     // A UTF-8 byte order mark is not part of the first field.
     if (testo_.starts_with("\xEF\xBB\xBF"))
@@ -47,7 +48,7 @@ bool LettoreCsv::prossima(RigaCsv &campi)
             }
             continue;
         }
-        if (c == ',') {
+        if (c == separatore_) {
             campi.push_back(std::move(campo));
             campo.clear();
             eraCitato = false;

@@ -29,10 +29,11 @@ private:
     int riga_;
 };
 
-// Reads records one at a time from a text held whole.
+// Reads records one at a time from a text held whole; `separatore` parts
+// the fields (";" in a table an Italian spreadsheet exports).
 class LettoreCsv {
 public:
-    explicit LettoreCsv(std::string_view testo);
+    explicit LettoreCsv(std::string_view testo, char separatore = ',');
     // The next record into `campi`; false at the end of the text.
     bool prossima(RigaCsv &campi);
     // The line on which the last record read began, from 1.
@@ -41,6 +42,7 @@ public:
 private:
     std::string_view testo_;
     std::size_t pos_ = 0;
+    char separatore_;
     int rigaCorrente_ = 1, rigaInizio_ = 0;
 };
 

@@ -212,8 +212,18 @@ std::optional<int> rigaDiComando(int &argc, char **argv, const Programma &progra
         uscita << programma.nome << ' ' << programma.versione << '\n';
         return 0;
     }
-    if (programma.calcola && parser.isSet(calcola))
+    if (programma.calcola && parser.isSet(calcola)) {
+        // One table a run: a second one, or a scenario beside it, would be ignored.
+        if (parser.values(calcola).size() > 1 || !parser.positionalArguments().isEmpty()) {
+            QTextStream(stderr) << programma.nome << ": "
+                                << QCoreApplication::translate("Avvio", "--calcola prende un solo FILE e nessun altro "
+                                                                        "argomento.")
+                                << "\n\n"
+                                << parser.helpText();
+            return 2;
+        }
         return programma.calcola(parser.value(calcola));
+    }
     if (richiesta) {
         richiesta->nuovo = parser.isSet(nuovo);
         richiesta->file = parser.positionalArguments().value(0);
