@@ -297,15 +297,8 @@ TEST_F(Modelli, TheHistoryKeepsTheModelAndItsExportComputesTheSameAgain)
     // The export's inputs are a batch input: computed again, the same R and FOM.
     const std::string csv = finestra::storicoCsv({voce});
     EXPECT_TRUE(contiene(csv, ",Sferica,thorp,10,35,100,8,1,")) << csv;
-    runtime::LettoreCsv lettore(csv);
-    runtime::RigaCsv riga;
-    std::string ingressi;
-    while (lettore.prossima(riga)) {
-        riga.resize(14); // F1 … propagazione and the model's six
-        ingressi += runtime::rigaCsv(riga);
-    }
     std::string ancora, errori;
-    ASSERT_EQ(finestra::calcolaInSerie(ingressi, ancora, errori), 0) << errori;
+    ASSERT_EQ(finestra::calcolaInSerie(csv, ancora, errori), 0) << errori;
     EXPECT_TRUE(contiene(ancora, "," + voce.risultati[0] + "," + voce.risultati[1] + ",")) << ancora;
     EXPECT_EQ(voce.risultati[0], std::to_string(distanza(ModelloAssorbimento::Thorp)));
 }

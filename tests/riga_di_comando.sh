@@ -138,13 +138,13 @@ calcola() {
 }
 casi=$(mktemp)
 printf 'F1,F2,SL,NL,DI,d,RC,propagazione\n8000,15000,112,48,24.5,2,1,Sferica\n' >"$casi"
-intestazione='F1,F2,SL,NL,DI,d,RC,propagazione,R,FOM,f,B,alfa,DT,r_trovato,TL_trovato,errore\r\n'
-esempio='8000,15000,112,48,24.5,2,1,Sferica,17,107.72549020007129,10.954451150103322,7000,1.269614312012847,19.225490200071285,17.999999999999986,107.95850771829734,\r'
+intestazione='F1,F2,SL,NL,DI,d,RC,propagazione,R,FOM,f,B,alfa,DT,r_trovato,TL_trovato,errore,motivo\r\n'
+esempio='8000,15000,112,48,24.5,2,1,Sferica,17,107.72549020007129,10.954451150103322,7000,1.269614312012847,19.225490200071285,17.999999999999986,107.95850771829734,,\r'
 calcola "--calcola FILE: the worked example" 0 "$intestazione$esempio" "$programma" --calcola "$casi"
 calcola "--calcola -: standard input" 0 "$intestazione$esempio" sh -c "\"\$0\" --calcola - <\"\$1\"" "$programma" "$casi"
 printf '15000,8000,1,1,1,1,1,Sferica\n' >>"$casi"
 calcola "--calcola: a case outside the domain gives status 1" 1 \
-    "$intestazione$esempio\n15000,8000,1,1,1,1,1,Sferica,,,,,,,,,\"F2 deve essere maggiore di F1: la larghezza di banda F2 - F1 non è positiva.\nCorreggere F1 o F2.\"\r" \
+    "$intestazione$esempio\n15000,8000,1,1,1,1,1,Sferica,,,,,,,,,\"F2 deve essere maggiore di F1: la larghezza di banda F2 - F1 non è positiva.\nCorreggere F1 o F2.\",\r" \
     "$programma" --calcola "$casi"
 printf 'F1,F2\n1,2\n' >"$casi"
 calcola "--calcola: a missing column gives status 2" 2 "" "$programma" --calcola "$casi"
@@ -163,6 +163,84 @@ calcola "--calcola: a folder is refused" 2 "" "$programma" --calcola "$speciali"
     >"$speciali/grande.sonar"
 calcola "--calcola: a .sonar over 1 MB is refused" 2 "" "$programma" --calcola "$speciali/grande.sonar"
 grep -q "troppo grande" "$uscita" || { echo "FAIL: the size is not the reason given"; errori=$((errori + 1)); }
+
+# The output's status: a write that fails is said, with status 3; a reader
+# that goes (| head -1) ends the batch quietly, by SIGPIPE, as any Unix tool.
+printf 'F1,F2,SL,NL,DI,d,RC,propagazione\n' >"$casi"
+for i in $(seq 600); do printf '8000,15000,112,48,24.5,2,1,Sferica\n'; done >>"$casi"
+scrittura() {
+    local nome=$1 modello=$2
+    shift 2
+    prove=$((prove + 1))
+    env -u DISPLAY LANG=C.UTF-8 "$@" 2>"$uscita"
+    local stato=$?
+    if [ "$stato" = 3 ] && grep -qE "$modello" "$uscita" && [ "$(wc -l <"$uscita")" = 1 ]; then
+        echo "ok: $nome"
+    else
+        echo "FAIL: $nome: status $stato (expected 3), standard error:"
+        sed 's/^/  | /' "$uscita"
+        errori=$((errori + 1))
+    fi
+}
+scrittura "--calcola onto /dev/full" "Impossibile scrivere i risultati sullo standard output: No space left on device" \
+    sh -c '"$0" --calcola "$1" >/dev/full' "$programma" "$casi"
+scrittura "--calcola with standard output closed" "standard output è chiuso" \
+    sh -c '"$0" --calcola "$1" >&-' "$programma" "$casi"
+# A full filesystem, where one can be mounted (as root).
+if [ "$(id -u)" = 0 ] && piena=$(mktemp -d) && mount -t tmpfs -o size=64k tmpfs "$piena" 2>/dev/null; then
+    scrittura "--calcola onto a full disk" "No space left on device" \
+        sh -c '"$0" --calcola "$1" >"$2/uscita.csv"' "$programma" "$casi" "$piena"
+    umount "$piena"
+    rmdir "$piena"
+fi
+prove=$((prove + 1))
+primo=$(env -u DISPLAY LANG=C.UTF-8 sh -c '"$0" --calcola "$1" 2>"$2"; echo "stato $?" >"$2.stato"' \
+    "$programma" "$casi" "$uscita" | head -1)
+if [ "$primo" = "$(printf "$intestazione" | tr -d '\r\n')"$'\r' ] && [ ! -s "$uscita" ] &&
+    grep -qE "stato (0|141)" "$uscita.stato"; then
+    echo "ok: --calcola | head -1 ends quietly ($(cat "$uscita.stato"))"
+else
+    echo "FAIL: --calcola | head -1: first line «$primo», $(cat "$uscita.stato"), standard error:"
+    sed 's/^/  | /' "$uscita"
+    errori=$((errori + 1))
+fi
+rm -f "$uscita.stato"
+
+# Rows arriving slowly on a pipe: the header and the first rows are written
+# as they come, not at the end of the input.
+prove=$((prove + 1))
+arrivate=$(mktemp)
+{ printf 'F1,F2,SL,NL,DI,d,RC,propagazione\n8000,15000,112,48,24.5,2,1,Sferica\n'; sleep 4
+    printf '8000,15000,112,48,24.5,2,1,Sfer.cil.\n'; } |
+    env -u DISPLAY LANG=C.UTF-8 "$programma" --calcola - >"$arrivate" 2>"$uscita" &
+lento=$!
+sleep 2
+righe_presto=$(wc -l <"$arrivate")
+wait "$lento"
+stato=$?
+if [ "$righe_presto" = 2 ] && [ "$stato" = 0 ] && [ "$(wc -l <"$arrivate")" = 3 ]; then
+    echo "ok: --calcola -: rows from a slow pipe are written as they come"
+else
+    echo "FAIL: --calcola - on a slow pipe: $righe_presto lines before the rest came, status $stato:"
+    sed 's/^/  | /' "$arrivate" "$uscita"
+    errori=$((errori + 1))
+fi
+rm -f "$arrivate"
+
+# What stands on standard input is read as it comes, with bounds: /dev/zero
+# is refused at once, a closed standard input is said as such.
+calcola "--calcola - from /dev/zero is refused at once" 2 "" sh -c 'timeout 10 "$0" --calcola - </dev/zero' "$programma"
+grep -q "non è testo" "$uscita" || { echo "FAIL: /dev/zero is not said to be no text"; errori=$((errori + 1)); }
+calcola "--calcola - with standard input closed" 2 "" sh -c '"$0" --calcola - <&-' "$programma"
+grep -q "standard input è chiuso" "$uscita" || { echo "FAIL: the closed standard input is not said"; errori=$((errori + 1)); }
+# One table a run.
+prova "--calcola with a scenario beside it" 2 "calcola prende un solo FILE" - "$programma" --calcola "$casi" altro.sonar
+prova "--calcola twice" 2 "calcola prende un solo FILE" - "$programma" --calcola "$casi" --calcola "$casi"
+
+# A malformed row is said on its line; the rows before it are kept.
+printf 'F1,F2,SL,NL,DI,d,RC,propagazione\n8000,15000,112,48,24.5,2,1,Sferica\n8000,15000,1e-06,48,2' >"$casi"
+calcola "--calcola: a short last row has its message, the rows before their results" 1 \
+    "$intestazione$esempio\n8000,15000,1e-06,48,2,,,,,,,,,,,,Riga 3: 5 campi invece di 8.,\r" "$programma" --calcola "$casi"
 
 # SIGTERM and SIGHUP (a logout, a kill) close the window as a person would:
 # the session is written. A session kept with F1 8000 and a start with

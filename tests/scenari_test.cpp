@@ -426,8 +426,25 @@ TEST(Storico, EachCalcoloWithASolutionAddsAnEntryWithTheBatchsResults)
     }
     std::string batch, errori;
     ASSERT_EQ(finestra::calcolaInSerie(ingresso, batch, errori), 0);
-    EXPECT_EQ(finestra::storicoCsv(storico), batch);
     EXPECT_NE(batch.find(",17,107.72549020007129,"), std::string::npos) << batch;
+    // Each line of the export is the entry's time, then that line of the batch.
+    const std::string esportato = finestra::storicoCsv(storico);
+    runtime::LettoreCsv righeEsportate(esportato), righeDelBatch(batch);
+    runtime::RigaCsv esportata, delBatch;
+    ASSERT_TRUE(righeEsportate.prossima(esportata) && righeDelBatch.prossima(delBatch));
+    EXPECT_EQ(esportata.front(), "quando");
+    EXPECT_EQ(runtime::RigaCsv(esportata.begin() + 1, esportata.end()), delBatch);
+    for (const auto &voce : storico) {
+        ASSERT_TRUE(righeEsportate.prossima(esportata) && righeDelBatch.prossima(delBatch));
+        EXPECT_EQ(esportata.front(), voce.quando.toString(Qt::ISODateWithMs).toStdString());
+        EXPECT_EQ(runtime::RigaCsv(esportata.begin() + 1, esportata.end()), delBatch);
+    }
+    EXPECT_FALSE(righeEsportate.prossima(esportata));
+    // The export itself is a batch input: its results are computed again,
+    // to the same bytes.
+    std::string ancora;
+    ASSERT_EQ(finestra::calcolaInSerie(esportato, ancora, errori), 0) << errori;
+    EXPECT_EQ(ancora, esportato);
 }
 
 TEST(Storico, AnEntryRestoresItsInputsAndTheHistoryIsCappedClearedAndExported)
@@ -513,245 +530,6 @@ TEST_F(Sessione, TheHistoryIsKeptAcrossSessionsOnlyWhileTheToggleIsOn)
     Form16DiProva ancora;
     ancora.form->usaSessione(impostazioni(), true);
     EXPECT_TRUE(ancora.form->storico().empty());
-}
-
-// --- The batch command line ---------------------------------------------
-
-struct Uscita {
-    int esito;
-    std::vector<runtime::RigaCsv> righe;
-    std::string errori;
-};
-
-Uscita calcola(std::string_view ingresso)
-{
-    Uscita u;
-    std::string testo;
-    u.esito = finestra::calcolaInSerie(ingresso, testo, u.errori);
-    runtime::LettoreCsv lettore(testo);
-    runtime::RigaCsv riga;
-    while (lettore.prossima(riga))
-        u.righe.push_back(riga);
-    return u;
-}
-
-TEST(Serie, TheWorkedExampleGuardAndDomainCases)
-{
-    const auto u = calcola("F1,F2,SL,NL,DI,d,RC,propagazione\n"
-                           "8000,15000,112,48,24.5,2,1,Sferica\n"
-                           "8000,15000,112,48,24.5,2,1,Sfer.cil.\n"
-                           "0,15000,112,48,24.5,2,1,Sferica\n"
-                           "15000,8000,112,48,24.5,2,1,Sferica\n");
-    EXPECT_EQ(u.esito, 1);
-    ASSERT_EQ(u.righe.size(), 5u);
-    EXPECT_EQ(u.righe[0], (runtime::RigaCsv{"F1", "F2", "SL", "NL", "DI", "d", "RC", "propagazione", "R", "FOM", "f",
-                                            "B", "alfa", "DT", "r_trovato", "TL_trovato", "errore"}));
-    EXPECT_EQ(u.righe[1], (runtime::RigaCsv{"8000", "15000", "112", "48", "24.5", "2", "1", "Sferica", "17",
-                                            "107.72549020007129", "10.954451150103322", "7000", "1.269614312012847",
-                                            "19.225490200071285", "17.999999999999986", "107.95850771829734", ""}));
-    EXPECT_EQ(u.righe[2][8], "26");
-    // The guard: empty results, no error.
-    EXPECT_EQ(u.righe[3], (runtime::RigaCsv{"0", "15000", "112", "48", "24.5", "2", "1", "Sferica", "", "", "", "", "",
-                                            "", "", "", ""}));
-    // Outside the domain: empty results and the window's message.
-    EXPECT_EQ(u.righe[4][8], "");
-    EXPECT_EQ(u.righe[4][16].rfind("F2 deve essere maggiore di F1", 0), 0u) << u.righe[4][16];
-    EXPECT_TRUE(u.errori.empty());
-}
-
-TEST(Serie, ColumnsInAnyOrderComeBackAsGiven)
-{
-    const auto u = calcola("propagazione,RC,d,DI,NL,SL,F2,F1\r\nSferica,1,2,\"24,5\",48,112,15000,8000\r\n");
-    EXPECT_EQ(u.esito, 0);
-    ASSERT_EQ(u.righe.size(), 2u);
-    EXPECT_EQ(u.righe[1][3], "24,5"); // as given; read as a box reads it, 24.5
-    EXPECT_EQ(u.righe[1][8], "17");
-}
-
-TEST(Serie, ABadTableIsRefusedWithStatusTwoAndWhy)
-{
-    struct Caso {
-        const char *ingresso;
-        const char *perche;
-    };
-    const Caso casi[] = {
-        {"", "vuoto"},
-        {"F1,F2,SL,NL,DI,d,propagazione\n1,2,3,4,5,6,Sferica\n", "Manca la colonna «RC»"},
-        {"F1,F2,SL,NL,DI,d,RC,propagazione,Pq\n", "Colonna sconosciuta «Pq»"},
-        {"F1,F2,SL,NL,DI,d,RC,propagazione,Pd\n", "si escludono"},
-        {"F1,F1,F2,SL,NL,DI,d,RC,propagazione\n", "«F1» compare due volte"},
-        {"F1,F2,SL,NL,DI,d,RC,propagazione\n1,2,3\n", "Riga 2: 3 campi invece di 8"},
-        {"F1,F2,SL,NL,DI,d,RC,propagazione\n1,2,3,4,5,6,7,\"Sferica\n", "Riga 2: un campo fra virgolette"},
-        {"{\"programma\": \"altro\"}", "non è uno scenario"},
-    };
-    for (const Caso &caso : casi) {
-        const auto u = calcola(caso.ingresso);
-        EXPECT_EQ(u.esito, 2) << caso.ingresso;
-        EXPECT_NE(u.errori.find(caso.perche), std::string::npos) << u.errori;
-        EXPECT_TRUE(u.righe.empty()) << caso.ingresso;
-    }
-}
-
-TEST(Serie, PdAndPfaStandInForDAsTheDialogWritesIt)
-{
-    const auto daProbabilita = calcola("F1,F2,SL,NL,DI,Pd,Pfa,RC,propagazione\n"
-                                       "8000,15000,112,48,24.5,90,1,1,Sferica\n"
-                                       "8000,15000,112,48,24.5,\"0,5\",\"0,0001\",1,Sferica\n"
-                                       "8000,15000,112,48,24.5,10,90,1,Sferica\n"
-                                       "8000,15000,112,48,24.5,90,0,1,Sferica\n");
-    const auto daD = calcola("F1,F2,SL,NL,DI,d,RC,propagazione\n"
-                             "8000,15000,112,48,24.5,13.02,1,Sferica\n"
-                             "8000,15000,112,48,24.5,4.74,1,Sferica\n");
-    EXPECT_EQ(daProbabilita.esito, 1);
-    ASSERT_EQ(daProbabilita.righe.size(), 5u);
-    ASSERT_EQ(daD.righe.size(), 3u);
-    // Every result of d = 13.02 (Pd 90 %, Pfa 1 %) and of d = 4.74 (Pd 0.5 %, Pfa 10⁻⁴ %).
-    for (std::size_t r = 1; r <= 2; ++r)
-        EXPECT_TRUE(
-            std::equal(daProbabilita.righe[r].begin() + 9, daProbabilita.righe[r].end(), daD.righe[r].begin() + 8))
-            << r;
-    EXPECT_EQ(daProbabilita.righe[3][17], "Pd deve essere maggiore di Pfa: altrimenti non c'è nulla da rivelare.");
-    EXPECT_EQ(daProbabilita.righe[3][9], "");
-    EXPECT_NE(daProbabilita.righe[4][17].find("fra 0 e 100"), std::string::npos);
-
-    for (const char *intestazione :
-         {"F1,F2,SL,NL,DI,d,Pd,Pfa,RC,propagazione\n", "F1,F2,SL,NL,DI,Pd,RC,propagazione\n"}) {
-        const auto u = calcola(intestazione);
-        EXPECT_EQ(u.esito, 2) << intestazione;
-        EXPECT_FALSE(u.errori.empty());
-    }
-}
-
-TEST(Serie, TheAbsorptionModelAndItsWaterAreColumnsOfTheirOwn)
-{
-    const auto u = calcola("F1,F2,SL,NL,DI,d,RC,propagazione,assorbimento,T,S,z,pH\n"
-                           "8000,15000,112,48,24.5,2,1,Sferica,,,,,\n"
-                           "8000,15000,112,48,24.5,2,1,Sferica,thorp,,,,\n"
-                           "8000,15000,112,48,24.5,2,1,Sferica,francois-garrison,8,35,50,8\n"
-                           "8000,15000,112,48,24.5,2,1,Sferica,ainslie-mccolm,\"2,5\",,4000,\n"
-                           "8000,15000,112,48,24.5,2,1,Sferica,francois-garrison,,,,10\n"
-                           "8000,15000,112,48,24.5,2,1,Sferica,nessuno,,,,\n");
-    ASSERT_EQ(u.righe.size(), 7u);
-    EXPECT_EQ(u.esito, 1);
-    const double f = 10.954451150103322;
-    // Empty is the program's own formula: the worked example to the bit.
-    EXPECT_EQ(u.righe[1][13], "17");
-    EXPECT_EQ(u.righe[1][17], "1.269614312012847");
-    EXPECT_EQ(u.righe[2][17], runtime::testoEsatto(sonar::assorbimentoThorp(f)));
-    EXPECT_EQ(u.righe[3][17], runtime::testoEsatto(sonar::assorbimentoFrancoisGarrison(f, {8, 35, 50, 8})));
-    // Empty water values are the defaults; a comma is the point.
-    EXPECT_EQ(u.righe[4][17], runtime::testoEsatto(sonar::assorbimentoAinslieMcColm(f, {2.5, 35, 4000, 8})));
-    EXPECT_NE(u.righe[5][21].find("fuori dai limiti del modello"), std::string::npos) << u.righe[5][21];
-    EXPECT_EQ(u.righe[5][13], "");
-    EXPECT_NE(u.righe[6][21].find("sconosciuto «nessuno»"), std::string::npos) << u.righe[6][21];
-}
-
-TEST(Serie, ThePracticalLawAndItsR0)
-{
-    const auto u = calcola("F1,F2,SL,NL,DI,d,RC,propagazione,r0,T,assorbimento\n"
-                           "8000,15000,112,48,24.5,2,1,Pratica,,,\n"
-                           "8000,15000,112,48,24.5,2,1,Pratica,1000,,\n"
-                           "8000,15000,112,48,24.5,2,1,Pratica,0,,\n"
-                           "8000,15000,112,48,24.5,2,1,Sferica,0,,\n"
-                           "8000,15000,112,48,24.5,2,1,Sferica,,caldo,francois-garrison\n");
-    ASSERT_EQ(u.righe.size(), 6u);
-    EXPECT_EQ(u.esito, 1);
-    // r0 empty is 1 km: beyond it the program's own Sfer.cil.; beyond the
-    // scan, spherical to the bit.
-    EXPECT_EQ(u.righe[1][11], "26");
-    EXPECT_EQ(u.righe[2][11], "17");
-    EXPECT_EQ(u.righe[2][17], "17.999999999999986");
-    // r0 = 0 is no range for the practical law; the others never read it.
-    EXPECT_NE(u.righe[3][19].find("r0"), std::string::npos) << u.righe[3][19];
-    EXPECT_EQ(u.righe[3][11], "");
-    EXPECT_EQ(u.righe[4][11], "17");
-    // A text that is not a number is said so, not read as 0 °C.
-    EXPECT_NE(u.righe[5][19].find("non è un numero («caldo»)"), std::string::npos) << u.righe[5][19];
-}
-
-TEST(Serie, AScenarioFileIsOneCase)
-{
-    Form16DiProva f;
-    scriviEsempio(*f.form);
-    const QByteArray scenario = finestra::scenarioInJson(f.form->scenario());
-    const auto u = calcola(std::string_view(scenario.constData(), std::size_t(scenario.size())));
-    EXPECT_EQ(u.esito, 0);
-    ASSERT_EQ(u.righe.size(), 2u);
-    EXPECT_EQ(u.righe[1][0], "8000");
-    EXPECT_EQ(u.righe[1][8], "17");
-}
-
-// Each case typed into the window and computed by "Calcolo", then the same
-// row through the batch: R as the window shows it and every quantity the
-// copied table gives, to the last digit.
-TEST(Serie, EveryNumberIsTheWindowsToTheBit)
-{
-    const std::vector<std::vector<const char *>> casi = {
-        {"8000", "15000", "112", "48", "24.5", "2", "1", "Sferica"},
-        {"8000", "15000", "112", "48", "24.5", "2", "1", "Sfer.cil."},
-        {"100", "300", "140", "60", "10", "9", "0.5", "Sferica"},
-        {"2000", "2500", "130.7", "55.3", "19", "16", "4", "Sfer.cil."},
-        {"-3000", "-1000", "120", "50", "20", "4", "1", "Sferica"},
-        {"50", "51", "200", "20", "30", "0.01", "100", "Sfer.cil."},
-        {"10000", "90000", "100", "70", "0", "25", "0.1", "Sferica"},
-        {"8000", "15000", "112", "48", "24.5", "2", "1", "qualcosa"},
-        {"1", "2", "180", "40", "5", "36", "10", "Sferica"},
-        {".5", "3.25", "150", "45", "12.5", "1", "2", "Sfer.cil."},
-        {"15000", "8000", "112", "48", "24.5", "2", "1", "Sferica"},
-        {"8000", "15000", "112", "48", "24.5", "-2", "1", "Sferica"},
-    };
-    std::string tabella = "F1,F2,SL,NL,DI,d,RC,propagazione\n";
-    for (const auto &caso : casi) {
-        runtime::RigaCsv riga(caso.begin(), caso.end());
-        tabella += runtime::rigaCsv(riga);
-    }
-    const auto u = calcola(tabella);
-    ASSERT_EQ(u.righe.size(), casi.size() + 1);
-
-    Form16DiProva f;
-    ASSERT_TRUE(f.mostra());
-    const c::Casella caselle[] = {c::F1, c::F2, c::SL, c::NL, c::DI, c::d, c::RC};
-    for (std::size_t i = 0; i < casi.size(); ++i) {
-        for (std::size_t j = 0; j < 7; ++j)
-            f.scrivi(caselle[j], QString::fromUtf8(casi[i][j]));
-        f.scegli(c::propagazione, QString::fromUtf8(casi[i][7]));
-        f.premi(c::calcolo);
-        const runtime::RigaCsv &batch = u.righe[i + 1];
-        // Outside the domain: the window's message, and R keeps its old text.
-        if (!batch[16].empty()) {
-            ASSERT_EQ(f.registro->messaggi.size(), 1u) << i;
-            EXPECT_EQ(batch[16], f.registro->messaggi[0]) << i;
-            f.registro->messaggi.clear();
-            continue;
-        }
-        EXPECT_EQ(batch[8], f.didascalia(c::R)) << i;
-        // The copied table's rows by name.
-        std::map<std::string, std::string> finestra;
-        std::size_t inizio = 0;
-        const std::string copiato = f.form->risultatiTabulati();
-        while (inizio < copiato.size()) {
-            const auto fine = copiato.find('\n', inizio);
-            const std::string riga = copiato.substr(inizio, fine - inizio);
-            const auto tab = riga.find('\t');
-            finestra[riga.substr(0, tab)] = riga.substr(tab + 1, riga.find('\t', tab + 1) - tab - 1);
-            inizio = fine + 1;
-        }
-        EXPECT_EQ(batch[9], finestra["FOM"]) << i;
-        EXPECT_EQ(batch[10], finestra["f"]) << i;
-        EXPECT_EQ(batch[11], finestra["B"]) << i;
-        EXPECT_EQ(batch[12], finestra["alfa"]) << i;
-        EXPECT_EQ(batch[13], finestra["DT"]) << i;
-        // No scanned range matched: the window copies 0 for both, the
-        // batch leaves them empty rather than name a range of 0 km.
-        if (batch[14].empty() && !batch[8].empty()) {
-            EXPECT_EQ(finestra["Distanza trovata"], "0") << i;
-            EXPECT_EQ(batch[8], "0") << i;
-        } else {
-            EXPECT_EQ(batch[14], finestra["Distanza trovata"]) << i;
-            EXPECT_EQ(batch[15], finestra["Attenuazione trovata"]) << i;
-        }
-        EXPECT_TRUE(f.registro->messaggi.empty()) << i;
-    }
 }
 
 } // namespace

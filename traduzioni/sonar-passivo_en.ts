@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>--calcola prende un solo FILE e nessun altro argomento.</source>
-        <translation type="unfinished"></translation>
+        <translation>--calcola takes one FILE and no other argument.</translation>
     </message>
 </context>
 <context>
@@ -852,63 +852,63 @@ Replace them with those of %1?</translation>
     </message>
     <message>
         <source> (in inglese %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (in English %1)</translation>
     </message>
     <message>
         <source>Colonna sconosciuta «%1»: le colonne sono separate da virgole o, in tutta l&apos;intestazione, da punti e virgola.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown column &apos;%1&apos;: the columns are separated by commas or, throughout the header, by semicolons.</translation>
     </message>
     <message>
         <source>%1 «%2» non è un numero: in una tabella separata da «;» la virgola è il separatore decimale e il punto non si accetta (nemmeno per le migliaia).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; is not a number: in a table separated by &apos;;&apos; the comma is the decimal separator and the point is not accepted (not for thousands either).</translation>
     </message>
     <message>
         <source>%1 «%2» non è un numero: si scrive un segno facoltativo, cifre con un solo separatore decimale e un esponente facoltativo (1e-06, 1.5E4), senza separatore delle migliaia.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; is not a number: write an optional sign, digits with one decimal separator and an optional exponent (1e-06, 1.5E4), without a thousands separator.</translation>
     </message>
     <message>
         <source>Propagazione «%1» sconosciuta: si scrive %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown spreading &apos;%1&apos;: write %2.</translation>
     </message>
     <message>
         <source>%1 «%2» è oltre il più grande numero rappresentabile (circa 1.8e308).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; is beyond the largest number that can be represented (about 1.8e308).</translation>
     </message>
     <message>
         <source>Il file non è testo UTF-8: sembra UTF-16 o binario. La tabella va salvata come CSV in UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not UTF-8 text: it looks like UTF-16 or binary. Save the table as CSV in UTF-8.</translation>
     </message>
     <message>
         <source>Il file non è testo: contiene byte nulli.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not text: it contains null bytes.</translation>
     </message>
     <message>
         <source>Riga 1: più di %1 byte senza fine riga: non è una tabella.</source>
-        <translation type="unfinished"></translation>
+        <translation>Line 1: more than %1 bytes without a line end: this is not a table.</translation>
     </message>
     <message>
         <source>Riga %1: più di %2 byte senza fine riga: il resto non si legge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1: more than %2 bytes without a line end: the rest is not read.</translation>
     </message>
     <message>
         <source>Impossibile leggere l&apos;ingresso: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the input: %1</translation>
     </message>
     <message>
         <source>Impossibile scrivere i risultati: lo standard output è chiuso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the results: standard output is closed.</translation>
     </message>
     <message>
         <source>lo standard input è chiuso</source>
-        <translation type="unfinished"></translation>
+        <translation>standard input is closed</translation>
     </message>
     <message>
         <source>Impossibile scrivere i risultati sullo standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the results to standard output: %1</translation>
     </message>
     <message>
         <source>L&apos;intestazione non è testo UTF-8: la tabella va salvata come CSV in UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>The header is not UTF-8 text: save the table as CSV in UTF-8.</translation>
     </message>
 </context>
 <context>
@@ -1083,23 +1083,23 @@ Replace them with those of %1?</translation>
     </message>
     <message>
         <source>«%1» non è una legge di propagazione: si calcola come Sferica.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is no spreading law: computed as Spherical.</translation>
     </message>
     <message>
         <source>Nessuna distanza fino a 500 km ha la parte intera della FOM: l&apos;attenuazione vi resta sotto.</source>
-        <translation type="unfinished"></translation>
+        <translation>No range up to 500 km has the integer part of the FOM: the loss stays below it.</translation>
     </message>
     <message>
         <source>Nessuna distanza ha la parte intera della FOM: l&apos;attenuazione la supera già a 0.1 km.</source>
-        <translation type="unfinished"></translation>
+        <translation>No range has the integer part of the FOM: the loss is above it already at 0.1 km.</translation>
     </message>
     <message>
         <source>Nessuna distanza ha la parte intera della FOM: l&apos;attenuazione ne salta il decibel fra due passi di 0.1 km.</source>
-        <translation type="unfinished"></translation>
+        <translation>No range has the integer part of the FOM: the loss steps over its decibel between two steps of 0.1 km.</translation>
     </message>
     <message>
         <source>L&apos;ultima distanza con la parte intera della FOM è sotto 1 km: R, in km interi, è 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>The last range with the integer part of the FOM is below 1 km: R, in whole km, is 0.</translation>
     </message>
 </context>
 <context>

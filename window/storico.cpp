@@ -75,9 +75,9 @@ std::vector<VoceStorico> storicoDaJson(const QByteArray &dati)
 
 std::string storicoCsv(const std::vector<VoceStorico> &storico)
 {
-    runtime::RigaCsv intestazione;
-    // The inputs, the model (empty for the default) and the results: a file
-    // the batch command line computes again.
+    // Each entry's time, the inputs, the model (empty for the default) and
+    // the results: a file the batch command line computes again.
+    runtime::RigaCsv intestazione{std::string(colonnaQuando)};
     std::vector<std::string_view> ingressi(std::begin(colonneDeiDatiInOrdine), std::end(colonneDeiDatiInOrdine));
     ingressi.insert(ingressi.end(), chiaviDelModello.begin(), chiaviDelModello.end());
     for (const std::string_view c : ingressi)
@@ -86,7 +86,7 @@ std::string storicoCsv(const std::vector<VoceStorico> &storico)
         intestazione.emplace_back(c);
     std::string testo = runtime::rigaCsv(intestazione);
     for (const VoceStorico &voce : storico) {
-        runtime::RigaCsv riga;
+        runtime::RigaCsv riga{voce.quando.toString(Qt::ISODateWithMs).toStdString()};
         for (const std::string_view c : ingressi) {
             const auto valore = voce.scenario.valori.find(std::string(c));
             riga.push_back(valore == voce.scenario.valori.end() ? std::string() : valore->second);
