@@ -16,8 +16,9 @@ and the program with Qt's Wayland platform, then:
   through AT-SPI: "17".
 
 Then, when Xwayland is installed, the same program on weston's XWayland
-(Qt's X11 platform): the chart's menu must open at the pointer there too (Qt's
-idea of the window's position misses weston's frame).
+(Qt's X11 platform): the chart's menu must open at the pointer there too (under
+weston 10 Qt's idea of the window's position misses weston's frame by 32 px;
+under weston 14 it is right).
 
 Exit status 0 when all holds, 77 (skipped) without weston or Qt's Wayland
 platform.
@@ -111,15 +112,24 @@ def suggerimento():
     return riquadro([schermo("schermo.png"), "-fill", "black", "+opaque", "#ffffdc"])
 
 
-# weston's desktop shell draws its panel, with a clock, over the top 32 px.
-ALTEZZA_DEL_PANNELLO = 40
+# weston's desktop shell draws its panel, with a clock, over the top 32 px;
+# the maximized window's title bar follows, down to y = 64 at most (weston 14
+# with Qt's own decorations).
+ALTEZZA_DEL_PANNELLO_E_DEL_TITOLO = 70
 
 
 def menu_al_puntatore(x, y, cosa):
     """Opens the chart's menu with the right button at (x, y) and finds the
     top-left corner of its texts: the black pixels that were not black before
     (the readout's text goes away, the blue grid is not black), blurred so
-    that a lone pixel (the pointer's tip) drops out."""
+    that a lone pixel (the pointer's tip) drops out.
+
+    The pointer arrives as a hand brings it, with a last step inside the
+    window: weston 14's XWayland, given a click right after the pointer jumped
+    onto a window, puts the X pointer as far again past the jump (from (5, 5)
+    to (300, 260) it clicks at (595, 515)), in any X program."""
+    xdotool("mousemove", str(x - 1), str(y))
+    time.sleep(0.3)
     xdotool("mousemove", str(x), str(y))
     time.sleep(0.5)
     prima = schermo("prima.png")
@@ -129,17 +139,21 @@ def menu_al_puntatore(x, y, cosa):
     xdotool("key", "Escape")
     time.sleep(0.5)
     nero = ["-separate", "-evaluate-sequence", "max", "-threshold", "50%"]
-    # weston's panel along the top counts as black before: its clock turns
-    # to the next minute in one run in thirty or so while the menu opens,
-    # and its new digits would join the menu's texts.
-    pannello = ["-fill", "black", "-draw", "rectangle 0,0 100000,%d" % ALTEZZA_DEL_PANNELLO]
+    # weston's panel and the window's title bar count as black before: the
+    # clock turns to the next minute in one run in thirty or so while the menu
+    # opens, and the title turns from grey to black when the click activates a
+    # window that was not active (one run in five on weston 14); either's new
+    # black would join the menu's texts.
+    pannello = ["-fill", "black", "-draw", "rectangle 0,0 100000,%d" % ALTEZZA_DEL_PANNELLO_E_DEL_TITOLO]
     testi = riquadro(["(", dopo] + nero + ["-negate", ")", "(", prima] + nero + pannello + [")"] +
                      ["-compose", "multiply", "-composite", "-blur", "0x2", "-threshold", "25%"])
     print(cosa, "menu for the pointer at", (x, y), "has its texts from", testi)
-    # The texts start past the menu's margin for icons, about 28 px in.
+    # The texts start a few pixels right of and below the pointer (6 to 11 px
+    # with Qt 6.4 and 6.8); a menu that missed weston 10's frame would start
+    # 38 px right of it.
     if testi is None:
         errori.append("%s no menu for the right button on the chart" % cosa)
-    elif not (0 <= testi[0] - x <= 45 and 0 <= testi[1] - y <= 20):
+    elif not (0 <= testi[0] - x <= 20 and 0 <= testi[1] - y <= 20):
         errori.append("%s the menu for the pointer at %r has its texts from %r" % (cosa, (x, y), testi))
 
 

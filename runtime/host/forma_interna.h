@@ -87,9 +87,10 @@ protected:
 
 private:
     // Where the server puts the pointer against where Qt places the window:
-    // under XWayland the two differ (Qt's idea of the window's position
-    // misses the frame by some 30 px), and a popup opened at a position Qt
-    // computed would open that far from the pointer.
+    // under weston 10's XWayland the two differ by 32 px (weston reports the
+    // window's place without the margin its frame has on the left), and a
+    // popup opened at a position Qt computed would open that far from the
+    // pointer. Under weston 14, and elsewhere, they agree: the difference is 0.
     void ricordaScarto(QPointF locale, QPointF schermo)
     {
         forma_.scartoDelloSchermo_ = (schermo - mapToGlobal(locale)).toPoint();
