@@ -13,17 +13,10 @@ progetto=$(pwd)
 radice=$progetto/build/chroot-$rilascio
 uscita=$progetto/build/$rilascio
 
-# The mirror this machine's apt uses, else Debian's own.
-specchio=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1 || true)
-[ -n "$specchio" ] || specchio=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
-[ -n "$specchio" ] || specchio=http://deb.debian.org/debian
+source scripts/chroot.sh
 
 inizio=$SECONDS
-if [ ! -f "$radice/.completa" ]; then
-    rm -rf "$radice"
-    debootstrap --variant=minbase "$rilascio" "$radice" "$specchio"
-    touch "$radice/.completa"
-fi
+crea_chroot "$rilascio" "$radice"
 echo "chroot $rilascio ready after $((SECONDS - inizio)) s"
 
 # Only /proc and a /dev/shm are mounted (debootstrap made the device nodes):
@@ -41,8 +34,7 @@ cp /etc/resolv.conf "$radice/etc/resolv.conf"
 
 # The sources as git tracks them, from the working tree.
 rm -rf "$radice/build"
-mkdir -p "$radice/build/src"
-git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$radice/build/src"
+copia_sorgenti "$radice/build/src"
 
 dentro() { chroot "$radice" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 dentro apt-get update -qq
