@@ -206,26 +206,25 @@ else
 fi
 rm -f "$uscita.stato"
 
-# Rows arriving slowly on a pipe: the header and the first rows are written
-# as they come, not at the end of the input.
+# Rows arriving slowly on a pipe: the header and the first row are written
+# as they come, not at the end of the input. The rest is sent only once they
+# are out (or after 30 s, when they never came).
 prove=$((prove + 1))
 arrivate=$(mktemp)
-{ printf 'F1,F2,SL,NL,DI,d,RC,propagazione\n8000,15000,112,48,24.5,2,1,Sferica\n'; sleep 4
+{ printf 'F1,F2,SL,NL,DI,d,RC,propagazione\n8000,15000,112,48,24.5,2,1,Sferica\n'
+    for _ in $(seq 300); do [ "$(wc -l <"$arrivate")" -ge 2 ] && break; sleep 0.1; done
+    wc -l <"$arrivate" >"$arrivate.presto"
     printf '8000,15000,112,48,24.5,2,1,Sfer.cil.\n'; } |
-    env -u DISPLAY LANG=C.UTF-8 "$programma" --calcola - >"$arrivate" 2>"$uscita" &
-lento=$!
-sleep 2
-righe_presto=$(wc -l <"$arrivate")
-wait "$lento"
+    env -u DISPLAY LANG=C.UTF-8 "$programma" --calcola - >"$arrivate" 2>"$uscita"
 stato=$?
-if [ "$righe_presto" = 2 ] && [ "$stato" = 0 ] && [ "$(wc -l <"$arrivate")" = 3 ]; then
+if [ "$(cat "$arrivate.presto")" = 2 ] && [ "$stato" = 0 ] && [ "$(wc -l <"$arrivate")" = 3 ]; then
     echo "ok: --calcola -: rows from a slow pipe are written as they come"
 else
-    echo "FAIL: --calcola - on a slow pipe: $righe_presto lines before the rest came, status $stato:"
+    echo "FAIL: --calcola - on a slow pipe: $(cat "$arrivate.presto") lines before the rest came, status $stato:"
     sed 's/^/  | /' "$arrivate" "$uscita"
     errori=$((errori + 1))
 fi
-rm -f "$arrivate"
+rm -f "$arrivate" "$arrivate.presto"
 
 # What stands on standard input is read as it comes, with bounds: /dev/zero
 # is refused at once, a closed standard input is said as such.

@@ -238,6 +238,11 @@ TEST(Serie, EveryNumberIsTheWindowsToTheBit)
             EXPECT_EQ(batch[8], "");
             EXPECT_EQ(f.didascalia(c::R), "17");
             EXPECT_TRUE(f.registro->messaggi.empty()) << i;
+            // and says so where it explains R.
+            const std::string spiegazione = f.form->controllo(c::R)->toolTip().toStdString();
+            EXPECT_NE(spiegazione.find("«qualcosa» non è una legge di propagazione: si calcola come Sferica."),
+                      std::string::npos)
+                << spiegazione;
             continue;
         }
         // Outside the domain: the window's message, and R keeps its old text.

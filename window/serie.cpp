@@ -31,6 +31,7 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -54,10 +55,10 @@ QString qs(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.
 
 // --- Numbers read whole ---------------------------------------------------
 
-enum class Lettura_ { Numero, NonNumero, PuntoInTabellaConPuntoEVirgola };
+enum class Letto { Numero, NonNumero, PuntoInTabellaConPuntoEVirgola };
 
 struct Numero {
-    Lettura_ esito = Lettura_::Numero;
+    Letto esito = Letto::Numero;
     double valore = 0;
 };
 
@@ -98,7 +99,7 @@ Numero leggiNumero(std::string_view cella, bool puntoEVirgola)
     }
     const std::size_t fineMantissa = i;
     if (!cifre) {
-        n.esito = Lettura_::NonNumero;
+        n.esito = Letto::NonNumero;
         return n;
     }
     std::string_view esponente;
@@ -110,7 +111,7 @@ Numero leggiNumero(std::string_view cella, bool puntoEVirgola)
         while (j < cella.size() && cifra(cella[j]))
             ++j;
         if (j == inizio) {
-            n.esito = Lettura_::NonNumero;
+            n.esito = Letto::NonNumero;
             return n;
         }
         esponente = cella.substr(i + 1, j - i - 1);
@@ -119,12 +120,12 @@ Numero leggiNumero(std::string_view cella, bool puntoEVirgola)
     if (i != cella.size()) {
         // "1.234,5": the point was a thousands separator.
         n.esito = puntoEVirgola && (puntoVisto || cella.find('.') != std::string_view::npos)
-                      ? Lettura_::PuntoInTabellaConPuntoEVirgola
-                      : Lettura_::NonNumero;
+                      ? Letto::PuntoInTabellaConPuntoEVirgola
+                      : Letto::NonNumero;
         return n;
     }
     if (puntoEVirgola && puntoVisto) {
-        n.esito = Lettura_::PuntoInTabellaConPuntoEVirgola;
+        n.esito = Letto::PuntoInTabellaConPuntoEVirgola;
         return n;
     }
     // The mantissa with "." as the point, then the exponent: from_chars
@@ -164,7 +165,7 @@ Numero leggiNumero(std::string_view cella, bool puntoEVirgola)
             e = -e;
         valore = nonZero != std::string_view::npos && potenza + e > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (fine != scritto + lunghezza) {
-        n.esito = Lettura_::NonNumero;
+        n.esito = Letto::NonNumero;
         return n;
     }
     n.valore = negativo ? -valore : valore;
@@ -300,9 +301,9 @@ struct Riga {
 };
 
 // Why a cell is not a number, naming its column and its text.
-QString nonUnNumero(std::string_view colonna, const std::string &cella, Lettura_ esito)
+QString nonUnNumero(std::string_view colonna, const std::string &cella, Letto esito)
 {
-    if (esito == Lettura_::PuntoInTabellaConPuntoEVirgola)
+    if (esito == Letto::PuntoInTabellaConPuntoEVirgola)
         return traduci("Serie", "%1 «%2» non è un numero: in una tabella separata da «;» la virgola è il separatore "
                                 "decimale e il punto non si accetta (nemmeno per le migliaia).")
             .arg(qs(colonna), mostrabile(cella));
@@ -350,7 +351,7 @@ std::string calcolaRiga(const Tabella &t, const Riga &r, bool &conErrore)
             continue;
         const std::string &cella = r.campi[t.posizione[i]];
         const Numero n = leggiNumero(cella, t.puntoEVirgola);
-        if (n.esito != Lettura_::Numero)
+        if (n.esito != Letto::Numero)
             return conMessaggio(nonUnNumero(colonneDeiDati[i], cella, n.esito));
         numeri[i] = n.valore;
     }
@@ -361,7 +362,7 @@ std::string calcolaRiga(const Tabella &t, const Riga &r, bool &conErrore)
         const char *nomi[2] = {"Pd", "Pfa"};
         for (int k = 0; k < 2; ++k) {
             const Numero n = leggiNumero(r.campi[dove[k]], t.puntoEVirgola);
-            if (n.esito != Lettura_::Numero)
+            if (n.esito != Letto::Numero)
                 return conMessaggio(nonUnNumero(nomi[k], r.campi[dove[k]], n.esito));
             p[k] = n.valore;
         }
@@ -385,7 +386,7 @@ std::string calcolaRiga(const Tabella &t, const Riga &r, bool &conErrore)
                 continue;
             }
             const Numero n = leggiNumero(cella, t.puntoEVirgola);
-            if (n.esito != Lettura_::Numero)
+            if (n.esito != Letto::Numero)
                 return conMessaggio(nonUnNumero(chiaviDelModello[k], cella, n.esito));
             if (!std::isfinite(n.valore))
                 return conMessaggio(traduci("Serie", "%1 «%2» è oltre il più grande numero rappresentabile "
@@ -520,9 +521,14 @@ private:
 void spezza(const Tabella &t, std::string_view testo, int numero, std::vector<Riga> &righe)
 {
     runtime::LettoreCsv lettore(testo, t.puntoEVirgola ? ';' : ',');
+    // The reader takes a byte order mark for the text's own; on a later
+    // line it belongs to the first field, and is repeated as it came.
+    bool marca = testo.starts_with("\xEF\xBB\xBF");
     try {
         Riga r;
         while (lettore.prossima(r.campi)) {
+            if (std::exchange(marca, false) && !r.campi.empty())
+                r.campi.front().insert(0, "\xEF\xBB\xBF");
             r.numero = numero + lettore.riga() - 1;
             righe.push_back(std::move(r));
             r = Riga{};
