@@ -19,19 +19,22 @@ void Risolvidistanza(benchmark::State &stato)
 }
 BENCHMARK(Risolvidistanza)->Repetitions(9)->ComputeStatistics("min", minimo);
 
-// The solve with each absorption model (0 the program's own formula, 1
-// Thorp, 2 Francois–Garrison, 3 Ainslie–McColm): the models are chosen per
-// solution, and the default path must not pay for them.
+// The solve with each absorption model, by its row (0 the program's own
+// formula, 1 Thorp, 2 Francois–Garrison, 3 Ainslie–McColm): the models are
+// chosen per solution, and the default path must not pay for them.
 void RisolvidistanzaConModello(benchmark::State &stato)
 {
     auto dati = esempio();
-    dati.modello.assorbimento = sonar::ModelloAssorbimento(stato.range(0));
+    dati.modello.assorbimento = {std::size_t(stato.range(0))};
     for (auto _ : stato) {
         auto s = sonar::risolvidistanza(dati);
         benchmark::DoNotOptimize(s);
     }
 }
-BENCHMARK(RisolvidistanzaConModello)->DenseRange(0, 3)->Repetitions(9)->ComputeStatistics("min", minimo);
+BENCHMARK(RisolvidistanzaConModello)
+    ->DenseRange(0, int(sonar::modelliDiAssorbimento().size()) - 1)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", minimo);
 
 // The solve with each row of the propagation choice (0 spherical, 1 the
 // program's spherical-cylindrical, 2 practical with r0 = 1 km): the third

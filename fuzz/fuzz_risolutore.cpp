@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
                                               .NL = t[3],
                                               .DI = t[4]});
     if (!t[8].empty())
-        d.modello.assorbimento = sonar::ModelloAssorbimento(static_cast<unsigned char>(t[8][0]) % 4);
+        d.modello.assorbimento = {static_cast<unsigned char>(t[8][0]) % sonar::modelliDiAssorbimento().size()};
     double *const modello[] = {&d.modello.acqua.T, &d.modello.acqua.S, &d.modello.acqua.z, &d.modello.acqua.pH,
                                &d.modello.r0};
     for (std::size_t i = 0; i < std::size(modello); ++i)

@@ -2,6 +2,7 @@
 #include "assorbimento.h"
 
 #include "modello.h"
+#include "traducibile.h"
 
 #include <cmath>
 
@@ -69,15 +70,23 @@ double assorbimentoAinslieMcColm(double f, const Acqua &a)
 
 double assorbimentoDelModello(ModelloAssorbimento modello, double f, const Acqua &acqua)
 {
-    switch (modello) {
-    case ModelloAssorbimento::Programma: return assorbimento(f);
-    case ModelloAssorbimento::Thorp: return finito(assorbimentoThorp(f), Grandezza::Assorbimento);
-    case ModelloAssorbimento::FrancoisGarrison:
-        return finito(assorbimentoFrancoisGarrison(f, acqua), Grandezza::Assorbimento);
-    case ModelloAssorbimento::AinslieMcColm:
-        return finito(assorbimentoAinslieMcColm(f, acqua), Grandezza::Assorbimento);
-    }
-    return assorbimento(f);
+    if (modello == ModelloAssorbimento::Programma)
+        return assorbimento(f);
+    return finito(modello.descrizione().alfa(f, acqua), Grandezza::Assorbimento);
+}
+
+double assorbimentoProgramma(double f, const Acqua &) { return assorbimento(f); }
+
+std::span<const DescrizioneAssorbimento> modelliDiAssorbimento()
+{
+    static constexpr DescrizioneAssorbimento modelli[] = {
+        {"programma", TRADUCIBILE("Sonar", "Formula del programma"), false, assorbimentoProgramma},
+        {"thorp", TRADUCIBILE("Sonar", "Thorp (1967), in dB/km"), false,
+         [](double f, const Acqua &) { return assorbimentoThorp(f); }},
+        {"francois-garrison", TRADUCIBILE("Sonar", "Francois–Garrison (1982)"), true, assorbimentoFrancoisGarrison},
+        {"ainslie-mccolm", TRADUCIBILE("Sonar", "Ainslie–McColm (1998)"), true, assorbimentoAinslieMcColm},
+    };
+    return modelli;
 }
 
 } // namespace sonar

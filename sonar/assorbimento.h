@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace sonar {
 
-// The absorption of sea water the solution uses.
-enum class ModelloAssorbimento {
-    Programma,        // the program's own formula: Thorp's coefficients with a 2.75·10⁻⁴ f² term, per km
-    Thorp,            // Thorp (1967), his dB/kyd expression times 1.0936
-    FrancoisGarrison, // Francois and Garrison (1982)
-    AinslieMcColm,    // Ainslie and McColm (1998)
-};
-
-// The water the last two read; the defaults are a temperate ocean's.
+// The water the models of the literature read; the defaults are a
+// temperate ocean's.
 struct Acqua {
     double T = 10;  // temperature, °C
     double S = 35;  // salinity, ppt
@@ -21,6 +17,36 @@ struct Acqua {
     double pH = 8;
     bool operator==(const Acqua &) const = default;
 };
+
+// One absorption model as every list of them reads it (the dialog, the
+// scenario files, the batch's column, the explanations, the fuzzers and the
+// benchmarks): its name in files and columns, its title as a person reads
+// it (translated where it is shown), whether it reads the water, and its
+// absorption in dB/km at f kHz. A new model is its function and its row.
+struct DescrizioneAssorbimento {
+    std::string_view nome;
+    const char *titolo;
+    bool leggeAcqua;
+    double (*alfa)(double f, const Acqua &acqua);
+};
+// Every model, the program's own formula first (the default).
+std::span<const DescrizioneAssorbimento> modelliDiAssorbimento();
+
+// The absorption a solution uses: a row of modelliDiAssorbimento(). The
+// rows the program's code names have a name here too.
+struct ModelloAssorbimento {
+    std::size_t riga = 0;
+    static const ModelloAssorbimento Programma;        // Thorp's coefficients with a 2.75·10⁻⁴ f² term, per km
+    static const ModelloAssorbimento Thorp;            // Thorp (1967), his dB/kyd expression times 1.0936
+    static const ModelloAssorbimento FrancoisGarrison; // Francois and Garrison (1982)
+    static const ModelloAssorbimento AinslieMcColm;    // Ainslie and McColm (1998)
+    const DescrizioneAssorbimento &descrizione() const { return modelliDiAssorbimento()[riga]; }
+    bool operator==(const ModelloAssorbimento &) const = default;
+};
+inline constexpr ModelloAssorbimento ModelloAssorbimento::Programma{0};
+inline constexpr ModelloAssorbimento ModelloAssorbimento::Thorp{1};
+inline constexpr ModelloAssorbimento ModelloAssorbimento::FrancoisGarrison{2};
+inline constexpr ModelloAssorbimento ModelloAssorbimento::AinslieMcColm{3};
 
 // Why water has no absorption in these models.
 enum class AcquaNonValida {
@@ -32,10 +58,12 @@ enum class AcquaNonValida {
 std::optional<AcquaNonValida> controllaAcqua(const Acqua &acqua);
 
 // Absorption in dB/km at f kHz.
+double assorbimentoProgramma(double f, const Acqua &acqua);
 double assorbimentoThorp(double f);
 double assorbimentoFrancoisGarrison(double f, const Acqua &acqua);
 double assorbimentoAinslieMcColm(double f, const Acqua &acqua);
-// The model's; the program's own formula is assorbimento() (modello.h).
+// The model's, checked to be a number (ErroreDominio); the program's own
+// formula as it always was, unchecked.
 double assorbimentoDelModello(ModelloAssorbimento modello, double f, const Acqua &acqua);
 
 } // namespace sonar

@@ -93,7 +93,7 @@ std::optional<grandezzesonar> modellosonar(const datisonar &dati)
         g.alfa = assorbimento(g.f);
     } else {
         // Water is checked only where the model reads it: Thorp reads none.
-        if (dati.modello.assorbimento != ModelloAssorbimento::Thorp && controllaAcqua(dati.modello.acqua))
+        if (dati.modello.assorbimento.descrizione().leggeAcqua && controllaAcqua(dati.modello.acqua))
             throw ErroreDominio(Causa::AcquaFuoriDominio, Grandezza::Assorbimento);
         g.alfa = assorbimentoDelModello(dati.modello.assorbimento, g.f, dati.modello.acqua);
     }

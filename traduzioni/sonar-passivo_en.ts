@@ -645,26 +645,6 @@ Correct it in the Model dialog.</translation>
         <translation>the transition range r0</translation>
     </message>
     <message>
-        <source>Thorp (1967), in dB/km</source>
-        <translation>Thorp (1967), in dB/km</translation>
-    </message>
-    <message>
-        <source>Francois–Garrison (1982)</source>
-        <translation>Francois–Garrison (1982)</translation>
-    </message>
-    <message>
-        <source>Ainslie–McColm (1998)</source>
-        <translation>Ainslie–McColm (1998)</translation>
-    </message>
-    <message>
-        <source>Formula del programma</source>
-        <translation>The program&apos;s formula</translation>
-    </message>
-    <message>
-        <source>Modello di assorbimento sconosciuto «%1»: programma, thorp, francois-garrison o ainslie-mccolm.</source>
-        <translation>Unknown absorption model &apos;%1&apos;: programma, thorp, francois-garrison or ainslie-mccolm.</translation>
-    </message>
-    <message>
         <source>Modello: %1 non è un numero («%2»).</source>
         <translation>Model: %1 is not a number (&apos;%2&apos;).</translation>
     </message>
@@ -735,6 +715,10 @@ Correct it in the Model dialog.</translation>
     <message>
         <source>T&amp;ransizione r0 (km) della propagazione Pratica:</source>
         <translation>T&amp;ransition r0 (km) of the Practical spreading:</translation>
+    </message>
+    <message>
+        <source>Modello di assorbimento sconosciuto «%1»: si scrive %2.</source>
+        <translation>Unknown absorption model &apos;%1&apos;: write %2.</translation>
     </message>
 </context>
 <context>
@@ -965,6 +949,22 @@ Replace them with those of %1?</translation>
     <message>
         <source>Pratica</source>
         <translation>Practical</translation>
+    </message>
+    <message>
+        <source>Formula del programma</source>
+        <translation>The program&apos;s formula</translation>
+    </message>
+    <message>
+        <source>Thorp (1967), in dB/km</source>
+        <translation>Thorp (1967), in dB/km</translation>
+    </message>
+    <message>
+        <source>Francois–Garrison (1982)</source>
+        <translation>Francois–Garrison (1982)</translation>
+    </message>
+    <message>
+        <source>Ainslie–McColm (1998)</source>
+        <translation>Ainslie–McColm (1998)</translation>
     </message>
 </context>
 <context>

@@ -22,9 +22,14 @@ namespace {
 
 using sonar::ModelloAssorbimento;
 
-constexpr std::array<ModelloAssorbimento, 4> modelli = {ModelloAssorbimento::Programma, ModelloAssorbimento::Thorp,
-                                                        ModelloAssorbimento::FrancoisGarrison,
-                                                        ModelloAssorbimento::AinslieMcColm};
+// Every model, in the table's order.
+std::vector<ModelloAssorbimento> modelli()
+{
+    std::vector<ModelloAssorbimento> tutti;
+    for (std::size_t i = 0; i < sonar::modelliDiAssorbimento().size(); ++i)
+        tutti.push_back({i});
+    return tutti;
+}
 
 QString qs(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
 
@@ -47,32 +52,11 @@ QString nomeDelNumero(std::size_t i)
 
 } // namespace
 
-std::string_view nomeDelModello(ModelloAssorbimento modello)
-{
-    switch (modello) {
-    case ModelloAssorbimento::Thorp: return "thorp";
-    case ModelloAssorbimento::FrancoisGarrison: return "francois-garrison";
-    case ModelloAssorbimento::AinslieMcColm: return "ainslie-mccolm";
-    case ModelloAssorbimento::Programma: break;
-    }
-    return "programma";
-}
+std::string_view nomeDelModello(ModelloAssorbimento modello) { return modello.descrizione().nome; }
 
-QString titoloDelModello(ModelloAssorbimento modello)
-{
-    switch (modello) {
-    case ModelloAssorbimento::Thorp: return traduci("Modello", "Thorp (1967), in dB/km");
-    case ModelloAssorbimento::FrancoisGarrison: return traduci("Modello", "Francois–Garrison (1982)");
-    case ModelloAssorbimento::AinslieMcColm: return traduci("Modello", "Ainslie–McColm (1998)");
-    case ModelloAssorbimento::Programma: break;
-    }
-    return traduci("Modello", "Formula del programma");
-}
+QString titoloDelModello(ModelloAssorbimento modello) { return traduci("Sonar", modello.descrizione().titolo); }
 
-bool leggeLAcqua(ModelloAssorbimento modello)
-{
-    return modello == ModelloAssorbimento::FrancoisGarrison || modello == ModelloAssorbimento::AinslieMcColm;
-}
+bool leggeLAcqua(ModelloAssorbimento modello) { return modello.descrizione().leggeAcqua; }
 
 std::optional<Modello> modelloDaiTesti(const std::map<std::string, std::string> &testi, QString *problema)
 {
@@ -87,12 +71,16 @@ std::optional<Modello> modelloDaiTesti(const std::map<std::string, std::string> 
     };
     Modello m;
     if (const std::string nome = valore(chiaviDelModello[0]); !nome.empty()) {
-        const auto trovato = std::find_if(modelli.begin(), modelli.end(),
+        const auto tutti = modelli();
+        const auto trovato = std::find_if(tutti.begin(), tutti.end(),
                                           [&](ModelloAssorbimento x) { return nomeDelModello(x) == nome; });
-        if (trovato == modelli.end())
-            return rifiuta(traduci("Modello", "Modello di assorbimento sconosciuto «%1»: programma, thorp, "
-                                              "francois-garrison o ainslie-mccolm.")
-                               .arg(QString::fromStdString(nome)));
+        if (trovato == tutti.end()) {
+            QStringList nomi;
+            for (const ModelloAssorbimento x : tutti)
+                nomi << qs(nomeDelModello(x));
+            return rifiuta(traduci("Modello", "Modello di assorbimento sconosciuto «%1»: si scrive %2.")
+                               .arg(QString::fromStdString(nome), nomi.join(QStringLiteral(", "))));
+        }
         m.assorbimento = *trovato;
     }
     const auto campi = numeri(m);
@@ -163,10 +151,10 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
     // arrows reach it, selected or not (of a closed list it said nothing).
     auto *riquadro = new QGroupBox(traduci("Modello", "Assorbimento"), this);
     auto *righe = new QVBoxLayout(riquadro);
-    for (std::size_t i = 0; i < modelli.size(); ++i) {
-        scelte_[i] = new QRadioButton(titoloDelModello(modelli[i]), riquadro);
-        gruppo_->addButton(scelte_[i], int(i));
-        righe->addWidget(scelte_[i]);
+    for (const ModelloAssorbimento modello : modelli()) {
+        scelte_.push_back(new QRadioButton(titoloDelModello(modello), riquadro));
+        gruppo_->addButton(scelte_.back(), int(modello.riga));
+        righe->addWidget(scelte_.back());
     }
     scelta(ModelloAssorbimento::Programma)
         ->setToolTip(traduci("Modello", "I coefficienti di Thorp con un termine 2.75·10⁻⁴ f², presi per km: la "
@@ -195,7 +183,7 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
 
 QRadioButton *DialogoModello::scelta(ModelloAssorbimento modello) const
 {
-    return scelte_.at(std::size_t(std::find(modelli.begin(), modelli.end(), modello) - modelli.begin()));
+    return scelte_.at(modello.riga);
 }
 
 std::optional<Modello> DialogoModello::letto(QString *problema) const
@@ -210,7 +198,7 @@ std::optional<Modello> DialogoModello::letto(QString *problema) const
     }
     std::map<std::string, std::string> testi;
     testi[std::string(chiaviDelModello[0])] =
-        std::string(nomeDelModello(modelli.at(std::size_t(std::max(0, gruppo_->checkedId())))));
+        std::string(nomeDelModello({std::size_t(std::max(0, gruppo_->checkedId()))}));
     for (std::size_t i = 0; i < caselle_.size(); ++i)
         testi[std::string(chiaviDelModello[i + 1])] = caselle_[i]->text().toStdString();
     auto modello = modelloDaiTesti(testi, problema);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QButtonGroup;
 class QLineEdit;
@@ -76,7 +77,7 @@ private:
     QString testoDellEsito() const override;
     bool valido() const override { return bool(valori()); }
     QButtonGroup *gruppo_;
-    std::array<QRadioButton *, 4> scelte_{};
+    std::vector<QRadioButton *> scelte_; // a model's at its row
     std::array<QLineEdit *, 5> caselle_{};
 };
 
