@@ -100,9 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
     if (dimensione > dimensioneMassima)
         return 0;
     const std::string_view ingresso(reinterpret_cast<const char *>(dati), dimensione);
+    // One thread: the search covers the reading, not the threads' start.
     std::string uscita, errori;
-    const int esito = finestra::calcolaInSerie(ingresso, uscita, errori);
+    const int esito = finestra::calcolaInSerie(ingresso, uscita, errori, 1);
     VERIFICA(esito >= 0 && esito <= 2);
+    // Rows computed side by side come out the same, in the same order; a
+    // second thread starts from a few dozen rows.
+    if (std::count_if(ingresso.begin(), ingresso.end(), [](char c) { return c == '\n' || c == '\r'; }) >= 32) {
+        std::string uscitaInParallelo, erroriInParallelo;
+        VERIFICA(finestra::calcolaInSerie(ingresso, uscitaInParallelo, erroriInParallelo, 2) == esito);
+        VERIFICA(uscitaInParallelo == uscita && erroriInParallelo == errori);
+    }
     // A refusal says why; anything else says nothing.
     VERIFICA((esito == 2) == !errori.empty());
     VERIFICA(errori.empty() || errori.back() == '\n');
@@ -138,8 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
         const runtime::RigaCsv &riga = (*scritte)[1];
         const runtime::RigaCsv campi(riga.begin(), riga.begin() + std::ptrdiff_t(colonne));
         std::string comeTabella, erroriTabella;
-        VERIFICA(finestra::calcolaInSerie(runtime::rigaCsv(nomi) + runtime::rigaCsv(campi), comeTabella,
-                                          erroriTabella) == esito);
+        VERIFICA(finestra::calcolaInSerie(runtime::rigaCsv(nomi) + runtime::rigaCsv(campi), comeTabella, erroriTabella,
+                                          1) == esito);
         VERIFICA(comeTabella == uscita && erroriTabella.empty());
         return 0;
     }
