@@ -525,6 +525,14 @@ TEST(Serie, ThorpReadsNoWaterSoNoneIsChecked)
               runtime::RigaCsv(u.righe[2].begin() + 11, u.righe[2].end()));
     EXPECT_NE(u.righe[3][19].find("fuori dai limiti del modello"), std::string::npos) << u.righe[3][19];
     EXPECT_EQ(u.righe[4][11], "17");
+    // The dialog agrees: water at 99 °C is refused only for a model that reads it.
+    finestra::Modello m;
+    m.acqua.T = 99;
+    for (const auto modello : {sonar::ModelloAssorbimento::Programma, sonar::ModelloAssorbimento::Thorp,
+                               sonar::ModelloAssorbimento::FrancoisGarrison, sonar::ModelloAssorbimento::AinslieMcColm}) {
+        m.assorbimento = modello;
+        EXPECT_EQ(finestra::problemaDelModello(m).has_value(), finestra::leggeLAcqua(modello));
+    }
 }
 
 // A row that cannot be read is said on its line; the rows before and after
