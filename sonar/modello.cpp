@@ -10,17 +10,18 @@ namespace sonar {
 namespace {
 
 constexpr std::array<Propagazione, 3> righePropagazione{{
-    {TRADUCIBILE("Sonar", "Sferica"), 20, [](double r, double alfa, double) { return attenuazione(r, 20, alfa); }},
-    {TRADUCIBILE("Sonar", "Sfer.cil."), 10, [](double r, double alfa, double) { return attenuazione(r, 10, alfa); }},
-    {TRADUCIBILE("Sonar", "Pratica"), 0, attenuazionePratica},
+    {TRADUCIBILE("Sonar", "Sferica"), 20, false, TRADUCIBILE("Sonar", "k = %1"),
+     [](double r, double alfa, double) { return attenuazione(r, 20, alfa); }},
+    {TRADUCIBILE("Sonar", "Sfer.cil."), 10, false, TRADUCIBILE("Sonar", "k = %1"),
+     [](double r, double alfa, double) { return attenuazione(r, 10, alfa); }},
+    {TRADUCIBILE("Sonar", "Pratica"), 0, true, TRADUCIBILE("Sonar", "sferica fino a r0 = %1 km, poi cilindrica"),
+     attenuazionePratica},
 }};
 static_assert(righePropagazione[rigaPratica].perdita == attenuazionePratica);
 
 } // namespace
 
 std::span<const Propagazione> propagazioni() { return righePropagazione; }
-
-bool leggeR0(const Propagazione &legge) { return legge.perdita == attenuazionePratica; }
 
 const Propagazione &leggeDiPropagazione(std::optional<std::size_t> riga)
 {

@@ -11,14 +11,20 @@
 
 namespace sonar {
 
-// A spreading law as the propagation choice lists it: its text, its
-// spreading coefficient k (dB per decade of range, as the explanations name
-// it; 0 for a law whose coefficient changes with range) and the transmission
-// loss in dB it gives at r km for an absorption of alfa dB/km and a
-// transition range of r0 km (read by the practical law alone).
+// A spreading law as the propagation choice lists it, described once for
+// every place that reads one (the solver, the explanations, the copied rows,
+// the legend of kept solutions, the scenario files and the batch): its text,
+// its spreading coefficient k (dB per decade of range, as the explanations
+// name it; 0 for a law whose coefficient changes with range), whether it
+// reads the transition range r0, how an explanation names its shape (a text
+// marked for translation in the "Sonar" context, %1 its k or its r0), and the
+// transmission loss in dB it gives at r km for an absorption of alfa dB/km
+// and a transition range of r0 km. A law is its loss and its row.
 struct Propagazione {
     std::string_view testo;
     int k;
+    bool leggeR0;
+    const char *forma;
     double (*perdita)(double r, double alfa, double r0);
 };
 // Spherical (k = 20), spherical-cylindrical (k = 10) and practical
@@ -27,7 +33,7 @@ std::span<const Propagazione> propagazioni();
 // The practical law's row of propagazioni().
 inline constexpr std::size_t rigaPratica = 2;
 // Whether a law turns cylindrical at r0, and so reads it: the practical law.
-bool leggeR0(const Propagazione &legge);
+inline bool leggeR0(const Propagazione &legge) { return legge.leggeR0; }
 
 // The law of a row of propagazioni(); spherical when no row is chosen.
 const Propagazione &leggeDiPropagazione(std::optional<std::size_t> riga);

@@ -966,6 +966,14 @@ Replace them with those of %1?</translation>
         <source>Ainslie–McColm (1998)</source>
         <translation>Ainslie–McColm (1998)</translation>
     </message>
+    <message>
+        <source>k = %1</source>
+        <translation>k = %1</translation>
+    </message>
+    <message>
+        <source>sferica fino a r0 = %1 km, poi cilindrica</source>
+        <translation>spherical up to r0 = %1 km, then cylindrical</translation>
+    </message>
 </context>
 <context>
     <name>Spiegazioni</name>
@@ -1064,10 +1072,6 @@ Replace them with those of %1?</translation>
     <message>
         <source>il cerchio rosso segna dove si incontrano, a %1 km (R = %2 km) e %3 dB.</source>
         <translation>the red circle marks where they meet, at %1 km (R = %2 km) and %3 dB.</translation>
-    </message>
-    <message>
-        <source> (sferica fino a r0 = %1 km, poi cilindrica)</source>
-        <translation> (spherical up to r0 = %1 km, then cylindrical)</translation>
     </message>
     <message>
         <source>; propagazione Pratica, r0 = %1 km</source>

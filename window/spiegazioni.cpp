@@ -59,10 +59,9 @@ QString q(const std::string &testo) { return QString::fromStdString(testo); }
 QString legge(const sonar::datisonar &dati)
 {
     const QString nome = traduci("Sonar", std::string(dati.legge.testo).c_str());
-    if (sonar::leggeR0(dati.legge))
-        return nome + traduci("Spiegazioni", " (sferica fino a r0 = %1 km, poi cilindrica)")
-                          .arg(q(runtime::testoEsatto(dati.modello.r0)));
-    return nome + QStringLiteral(" (k = %1)").arg(dati.legge.k);
+    const QString parametro = sonar::leggeR0(dati.legge) ? q(runtime::testoEsatto(dati.modello.r0))
+                                                         : QString::number(dati.legge.k);
+    return nome + QStringLiteral(" (") + traduci("Sonar", dati.legge.forma).arg(parametro) + QLatin1Char(')');
 }
 
 // The absorption model a solution used and, with the practical law, its r0.
