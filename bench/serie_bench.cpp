@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch command line: rows per second, read, solved and written, on one
 // thread and on two, beside the bare solve of the same rows (SoloRisolutore:
-// datisonar already made, nothing read or written); and the resident memory
+// datisonar already made, nothing read or written), in wall time and in the
+// process's CPU time (the CPU column: µs a row is it over 100 000 rows, the
+// same on a busy machine, where wall time is not); and the resident memory
 // at its peak for 10 000 and 1 000 000 rows, which stays flat since rows are
 // written as they are computed.
 #include "ingressi.h"
@@ -126,7 +128,12 @@ void SoloRisolutore(benchmark::State &stato)
         benchmark::Counter(double(righe) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
                                                      benchmark::Counter::kInvert);
 }
-BENCHMARK(SoloRisolutore)->Unit(benchmark::kMillisecond)->Repetitions(3)->ComputeStatistics("min", minimo);
+BENCHMARK(SoloRisolutore)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ComputeStatistics("min", minimo);
 
 // The peak resident memory (VmHWM, reset before each run) in MB.
 double piccoDiMemoria()

@@ -83,13 +83,12 @@ Numero leggiNumero(std::string_view cella, bool puntoEVirgola)
     if (cella[i] == '-' || cella[i] == '+')
         negativo = cella[i++] == '-';
     const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t inizioMantissa = i;
     bool cifre = false, separatore = false, puntoVisto = false;
-    std::size_t cifreDellaMantissa = 0;
     for (; i < cella.size(); ++i) {
         const char c = cella[i];
         if (cifra(c)) {
             cifre = true;
-            ++cifreDellaMantissa;
         } else if ((c == '.' || c == ',') && !separatore) {
             separatore = true;
             puntoVisto = c == '.';
@@ -131,8 +130,7 @@ Numero leggiNumero(std::string_view cella, bool puntoEVirgola)
     // The mantissa with "." as the point, then the exponent: from_chars
     // rounds correctly, as a box's conversion does, so a plain decimal reads
     // as the same double a box gives.
-    const std::string_view mantissa = cella.substr(cella[0] == '-' || cella[0] == '+' ? 1 : 0,
-                                                   fineMantissa - (cella[0] == '-' || cella[0] == '+' ? 1 : 0));
+    const std::string_view mantissa = cella.substr(inizioMantissa, fineMantissa - inizioMantissa);
     std::string lungo;
     char *scritto = testo;
     if (mantissa.size() + esponente.size() + 2 > sizeof testo) {
