@@ -44,9 +44,9 @@ cp /etc/resolv.conf "$radice/etc/resolv.conf"
 copia_sorgenti "$radice/prove/src"
 
 # dentro [UNSHARE OPTIONS] -- COMMAND...: COMMAND as root in the chroot, in
-# new process and mount namespaces with a /proc and a /dev/shm of their own
-# (debootstrap made the device nodes); every process left running is killed
-# as COMMAND ends.
+# new process and mount namespaces with a /proc, a /dev/shm and terminals of
+# their own (debootstrap made the other device nodes); every process left
+# running is killed as COMMAND ends.
 dentro() {
     local opzioni=()
     while [ "$1" != -- ]; do
@@ -63,6 +63,8 @@ dentro() {
         fi
         mount -t proc proc "$radice/proc"
         mount -t tmpfs -o mode=1777 shm "$radice/dev/shm"
+        mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$radice/dev/pts"
+        mount --bind "$radice/dev/pts/ptmx" "$radice/dev/ptmx"
         exec chroot "$radice" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
             CI="${CI:-}" "$@"' sh "$radice" "$@"
 }
