@@ -69,13 +69,14 @@ int calcola(long righe, unsigned fili, std::size_t &scritti)
     Tabella tabella(righe);
     std::string errori;
     scritti = 0;
-    return finestra::calcolaInSerie(std::ref(tabella),
-                                    [&scritti](std::string_view testo) {
-                                        scritti += testo.size();
-                                        benchmark::DoNotOptimize(testo.data());
-                                        return true;
-                                    },
-                                    errori, fili);
+    return finestra::calcolaInSerie(
+        std::ref(tabella),
+        [&scritti](std::string_view testo) {
+            scritti += testo.size();
+            benchmark::DoNotOptimize(testo.data());
+            return true;
+        },
+        errori, fili);
 }
 
 // 100 000 rows through the whole batch, on one thread (Arg 1) and on two.
@@ -87,9 +88,8 @@ void CalcolaInSerie(benchmark::State &stato)
     for (auto _ : stato)
         benchmark::DoNotOptimize(calcola(righe, fili, scritti));
     stato.SetItemsProcessed(stato.iterations() * righe);
-    stato.counters["us_per_riga"] =
-        benchmark::Counter(double(righe) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+    stato.counters["us_per_riga"] = benchmark::Counter(
+        double(righe) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(CalcolaInSerie)
     ->ArgName("fili")
@@ -124,9 +124,8 @@ void SoloRisolutore(benchmark::State &stato)
             }
         }
     stato.SetItemsProcessed(stato.iterations() * righe);
-    stato.counters["us_per_riga"] =
-        benchmark::Counter(double(righe) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+    stato.counters["us_per_riga"] = benchmark::Counter(
+        double(righe) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(SoloRisolutore)
     ->Unit(benchmark::kMillisecond)

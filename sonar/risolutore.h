@@ -12,13 +12,13 @@ namespace sonar {
 enum class MotivoR { Nessuno, SempreSotto, GiaSopra, Scavalca, SottoUnChilometro };
 
 struct soluzione {
-    bool valida = false;      // the guard passed
-    grandezzesonar grandezze; // the quantities behind FOM, only when valida
-    double FOM = 0;           // dB, only when valida
-    bool trovato = false;     // some scanned range matched
-    double rtrovato = 0;      // last matching range, km
-    double tltrovato = 0;     // its loss, dB, not limited
-    int R = 0;                // whole km of rtrovato
+    bool valida = false;               // the guard passed
+    grandezzesonar grandezze;          // the quantities behind FOM, only when valida
+    double FOM = 0;                    // dB, only when valida
+    bool trovato = false;              // some scanned range matched
+    double rtrovato = 0;               // last matching range, km
+    double tltrovato = 0;              // its loss, dB, not limited
+    int R = 0;                         // whole km of rtrovato
     MotivoR motivo = MotivoR::Nessuno; // why R is 0, only when valida
 };
 

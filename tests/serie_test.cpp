@@ -57,8 +57,7 @@ TEST(Serie, TheWorkedExampleGuardAndDomainCases)
                                             "B", "alfa", "DT", "r_trovato", "TL_trovato", "errore", "motivo"}));
     EXPECT_EQ(u.righe[1], (runtime::RigaCsv{"8000", "15000", "112", "48", "24.5", "2", "1", "Sferica", "17",
                                             "107.72549020007129", "10.954451150103322", "7000", "1.269614312012847",
-                                            "19.225490200071285", "17.999999999999986", "107.95850771829734", "",
-                                            ""}));
+                                            "19.225490200071285", "17.999999999999986", "107.95850771829734", "", ""}));
     EXPECT_EQ(u.righe[2][8], "26");
     // The guard: empty results, no error.
     EXPECT_EQ(u.righe[3], (runtime::RigaCsv{"0", "15000", "112", "48", "24.5", "2", "1", "Sferica", "", "", "", "", "",
@@ -93,8 +92,15 @@ TEST(Serie, ABadTableIsRefusedWithStatusTwoAndWhy)
         {"F1,F2,SL,NL,DI,d,RC,propagazione,R\"\n", "Riga 1: virgolette"},
         {"\n\n", "vuoto"},
         // UTF-16, as some spreadsheets save "Unicode text": said as such.
-        {std::string("\xFF\xFE" "F\0" "1\0" ",\0", 8), "UTF-16"},
-        {"\xFF\xFE" "F", "UTF-16"},
+        {std::string("\xFF\xFE"
+                     "F\0"
+                     "1\0"
+                     ",\0",
+                     8),
+         "UTF-16"},
+        {"\xFF\xFE"
+         "F",
+         "UTF-16"},
         {"F1,F2;SL\n", "Colonna sconosciuta «F2;SL»"},
         {"{\"programma\": \"altro\"}", "non è uno scenario"},
     };
@@ -287,12 +293,12 @@ TEST(Serie, EveryNumberIsTheWindowsToTheBit)
     }
 }
 
-
 // The worked example's row with one cell changed.
 std::string esempioCon(const std::string &colonna, const std::string &valore)
 {
-    std::map<std::string, std::string> riga = {{"F1", "8000"}, {"F2", "15000"}, {"SL", "112"}, {"NL", "48"},
-                                               {"DI", "24.5"},  {"d", "2"},      {"RC", "1"},   {"propagazione", "Sferica"}};
+    std::map<std::string, std::string> riga = {
+        {"F1", "8000"}, {"F2", "15000"}, {"SL", "112"}, {"NL", "48"},
+        {"DI", "24.5"}, {"d", "2"},      {"RC", "1"},   {"propagazione", "Sferica"}};
     riga[colonna] = valore;
     runtime::RigaCsv campi;
     for (const char *c : {"F1", "F2", "SL", "NL", "DI", "d", "RC", "propagazione"})
@@ -339,16 +345,15 @@ TEST(Serie, ACellWithAnExponentIsTheSameNumberAsItsPlainDecimal)
 // Any other text left in a cell is the row's message, never another number.
 TEST(Serie, TextLeftInANumericCellIsTheRowsMessage)
 {
-    const char *testi[] = {"12abc", "1.2.3", "nan", "inf", "-inf", "abc", "0x10", "1e", "e5", "--1", "1,2,3",
-                           "1.234,5", "1 000", ".", "+", "1e5.5", "١٢"};
+    const char *testi[] = {"12abc", "1.2.3", "nan",     "inf",   "-inf", "abc", "0x10",  "1e", "e5",
+                           "--1",   "1,2,3", "1.234,5", "1 000", ".",    "+",   "1e5.5", "١٢"};
     for (const char *colonna : {"F1", "SL", "d", "RC"})
         for (const char *testo : testi) {
             const auto u = calcola(std::string(intestazione) + esempioCon(colonna, testo) + esempioCon("F1", "8000"));
             EXPECT_EQ(u.esito, 1) << colonna << " " << testo;
             ASSERT_EQ(u.righe.size(), 3u) << testo;
             EXPECT_EQ(u.righe[1][8], "") << testo;
-            EXPECT_NE(u.righe[1][16].find(std::string(colonna) + " «" + testo + "» non è un numero"),
-                      std::string::npos)
+            EXPECT_NE(u.righe[1][16].find(std::string(colonna) + " «" + testo + "» non è un numero"), std::string::npos)
                 << u.righe[1][16];
             // The rows around it keep their results.
             EXPECT_EQ(u.righe[2][8], "17");
@@ -365,8 +370,8 @@ TEST(Serie, TextLeftInANumericCellIsTheRowsMessage)
     EXPECT_EQ(runtime::RigaCsv(u.righe[3].begin() + 11, u.righe[3].end()),
               runtime::RigaCsv(u.righe[4].begin() + 11, u.righe[4].end()));
     // F1 beyond the double range: the window's own message for such a box.
-    const auto enorme = calcola(std::string(intestazione) + esempioCon("F1", "1e999") +
-                                esempioCon("F1", "1" + std::string(400, '0')));
+    const auto enorme =
+        calcola(std::string(intestazione) + esempioCon("F1", "1e999") + esempioCon("F1", "1" + std::string(400, '0')));
     ASSERT_EQ(enorme.righe.size(), 3u);
     EXPECT_FALSE(enorme.righe[1][16].empty());
     EXPECT_EQ(enorme.righe[1][16], enorme.righe[2][16]);
@@ -375,8 +380,8 @@ TEST(Serie, TextLeftInANumericCellIsTheRowsMessage)
 TEST(Serie, APropagationTextNoRowHasIsTheRowsMessageNamingTheTextsTaken)
 {
     std::string tabella = intestazione;
-    for (const char *testo : {"Sfer.cil", "Cilindrica", "Spherical-cylindrical", "", "sferica", "Sferica ",
-                              "Sferica", "Spherical", "Sph./cyl.", "Sfer.cil.", "Practical", "Pratica"})
+    for (const char *testo : {"Sfer.cil", "Cilindrica", "Spherical-cylindrical", "", "sferica", "Sferica ", "Sferica",
+                              "Spherical", "Sph./cyl.", "Sfer.cil.", "Practical", "Pratica"})
         tabella += esempioCon("propagazione", testo);
     const auto u = calcola(tabella);
     EXPECT_EQ(u.esito, 1);
@@ -406,8 +411,8 @@ TEST(Serie, ATableSeparatedBySemicolonsWithDecimalCommas)
                            "8000;15000;112;48;24.5;2;1;Sferica\r\n"
                            "8000;15000;112;48;1.234,5;2;1;Sferica\r\n"
                            "8000;15000;112;48;\"24,5\";2;1;Sfer.cil.\r\n");
-    const auto virgole = calcola(std::string(intestazione) + esempioCon("DI", "24.5") +
-                                 esempioCon("propagazione", "Sfer.cil."));
+    const auto virgole =
+        calcola(std::string(intestazione) + esempioCon("DI", "24.5") + esempioCon("propagazione", "Sfer.cil."));
     EXPECT_EQ(u.esito, 1);
     ASSERT_EQ(u.righe.size(), 5u);
     // The output is the same comma-separated CSV, the input's cells as given.
@@ -443,7 +448,8 @@ TEST(Serie, ItsOwnOutputIsAnInputThatGivesItBack)
     storico += "2026-01-01T10:00:00.000,8000,15000,112,48,24.5,2,1,Sferica,,,,,,,99,1,2,3,4,5,6,7,x,y\r\n";
     EXPECT_EQ(finestra::calcolaInSerie(storico, terza, errori), 0) << errori;
     EXPECT_EQ(terza.substr(terza.find('\n') + 1, 24), "2026-01-01T10:00:00.000,");
-    EXPECT_EQ(terza.substr(terza.find('\n') + 25), prima.substr(prima.find('\n') + 1, prima.find("\r\n", prima.find('\n') + 1) - prima.find('\n') + 1));
+    EXPECT_EQ(terza.substr(terza.find('\n') + 25),
+              prima.substr(prima.find('\n') + 1, prima.find("\r\n", prima.find('\n') + 1) - prima.find('\n') + 1));
     EXPECT_TRUE(errori.empty()) << errori;
 }
 
@@ -476,8 +482,8 @@ TEST(Serie, WhyRIsZeroIsNamed)
         EXPECT_EQ(riga[17], finestra::motivoDiR(casi[i].motivo).toStdString()) << i;
         EXPECT_EQ(riga[17].empty(), casi[i].motivo == sonar::MotivoR::Nessuno) << i;
         // A match below 1 km has its range; none has none.
-        EXPECT_EQ(riga[14].empty(), casi[i].R == std::string("0") &&
-                                        casi[i].motivo != sonar::MotivoR::SottoUnChilometro)
+        EXPECT_EQ(riga[14].empty(),
+                  casi[i].R == std::string("0") && casi[i].motivo != sonar::MotivoR::SottoUnChilometro)
             << i;
     }
     // The step over: 46.27 dB at 0.2 km, 49.92 at 0.3, a FOM of 47.73.
@@ -528,8 +534,9 @@ TEST(Serie, ThorpReadsNoWaterSoNoneIsChecked)
     // The dialog agrees: water at 99 °C is refused only for a model that reads it.
     finestra::Modello m;
     m.acqua.T = 99;
-    for (const auto modello : {sonar::ModelloAssorbimento::Programma, sonar::ModelloAssorbimento::Thorp,
-                               sonar::ModelloAssorbimento::FrancoisGarrison, sonar::ModelloAssorbimento::AinslieMcColm}) {
+    for (const auto modello :
+         {sonar::ModelloAssorbimento::Programma, sonar::ModelloAssorbimento::Thorp,
+          sonar::ModelloAssorbimento::FrancoisGarrison, sonar::ModelloAssorbimento::AinslieMcColm}) {
         m.assorbimento = modello;
         EXPECT_EQ(finestra::problemaDelModello(m).has_value(), finestra::leggeLAcqua(modello));
     }
@@ -572,11 +579,21 @@ TEST(Serie, AnEchoedTextIsShortAndHarmless)
         {"F1", "F1"},
         {"\x1b]0;titolo\x07", "\\x1b]0;titolo\\x07"},
         {"a\tb\r\nc", "a\\x09b\\x0d\\x0ac"},
-        {"\xc2\x9b" "31m", "\\x9b31m"},
-        {"\xe2\x80\xae" "abc", "\\u202eabc"},
+        {"\xc2\x9b"
+         "31m",
+         "\\x9b31m"},
+        {"\xe2\x80\xae"
+         "abc",
+         "\\u202eabc"},
         {std::string(200, 'x'), std::string(79, 'x') + "…"},
         {std::string(80, 'x'), std::string(80, 'x')},
-        {std::string(40, '\x1b'), [] { std::string t; for (int i = 0; i < 19; ++i) t += "\\x1b"; return t + "…"; }()},
+        {std::string(40, '\x1b'),
+         [] {
+             std::string t;
+             for (int i = 0; i < 19; ++i)
+                 t += "\\x1b";
+             return t + "…";
+         }()},
     };
     for (const Caso &caso : casi) {
         const QString mostrato = finestra::mostrabile(caso.testo);
@@ -598,17 +615,19 @@ TEST(Serie, AScenarioOfAVersionTooLargeForAnIntegerIsANewerFormat)
 {
     const auto u = calcola("{\"programma\": \"sonar-passivo\", \"versione\": 2147483648}");
     EXPECT_EQ(u.esito, 2);
-    EXPECT_NE(u.errori.find("versione più recente del programma (formato 2147483648;"), std::string::npos)
-        << u.errori;
+    EXPECT_NE(u.errori.find("versione più recente del programma (formato 2147483648;"), std::string::npos) << u.errori;
 }
 
 // Rows arriving a few at a time: each is written before the next is read,
 // in input order, whatever the number of threads.
 TEST(Serie, EachRowIsWrittenBeforeTheNextIsRead)
 {
-    const std::vector<std::string> pezzi = {"F1,F2,SL,NL,DI,d,RC,propa", "gazione\n8000,15000,112,48,24.5,2,1,Sf",
-                                            "erica\n", "100,200,160,48,24.5,2,1,Sferica\n8000,15000,1",
-                                            "12,48,24.5,2,1,Sfer.cil.\n", "8000,15000,112,48,24.5,2,1,Pratica"};
+    const std::vector<std::string> pezzi = {"F1,F2,SL,NL,DI,d,RC,propa",
+                                            "gazione\n8000,15000,112,48,24.5,2,1,Sf",
+                                            "erica\n",
+                                            "100,200,160,48,24.5,2,1,Sferica\n8000,15000,1",
+                                            "12,48,24.5,2,1,Sfer.cil.\n",
+                                            "8000,15000,112,48,24.5,2,1,Pratica"};
     for (unsigned fili : {1u, 2u}) {
         std::size_t dati = 0;
         std::string uscita, errori;
@@ -685,7 +704,9 @@ TEST(Serie, AWriteThatFailsStopsTheBatch)
         return std::ptrdiff_t(-1);
     };
     errori.clear();
-    EXPECT_EQ(finestra::calcolaInSerie(rotta, [](std::string_view) { return true; }, errori), 2);
+    EXPECT_EQ(finestra::calcolaInSerie(
+                  rotta, [](std::string_view) { return true; }, errori),
+              2);
     EXPECT_NE(errori.find(std::strerror(EIO)), std::string::npos) << errori;
 }
 
@@ -706,7 +727,13 @@ TEST(Serie, ALineWithoutEndIsRefusedWithoutReadingOn)
             return std::ptrdiff_t(n);
         };
         std::string uscita, errori;
-        EXPECT_EQ(finestra::calcolaInSerie(infinito, [&](std::string_view t) { uscita += t; return true; }, errori),
+        EXPECT_EQ(finestra::calcolaInSerie(
+                      infinito,
+                      [&](std::string_view t) {
+                          uscita += t;
+                          return true;
+                      },
+                      errori),
                   2);
         EXPECT_LT(letti, std::size_t(3 << 20)) << riempimento;
         EXPECT_FALSE(errori.empty());

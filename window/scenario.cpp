@@ -143,7 +143,8 @@ std::optional<Scenario> scenarioDaJson(const QByteArray &dati, QString *problema
     if (const auto chiave = chiaveRipetuta(dati))
         return rifiuta(traduci("Scenario", "il dato «%1» compare due volte.").arg(*chiave));
     const QJsonValue versione = oggetto.value(QLatin1String(chiaveVersione));
-    if (versione.isDouble() && versione.toDouble() > versioneDelloScenario && std::trunc(versione.toDouble()) == versione.toDouble())
+    if (versione.isDouble() && versione.toDouble() > versioneDelloScenario &&
+        std::trunc(versione.toDouble()) == versione.toDouble())
         return rifiuta(traduci("Scenario", "è stato scritto da una versione più recente del programma (formato %1; "
                                            "questa versione legge fino al formato %2).")
                            .arg(QString::number(versione.toDouble(), 'g', 17))

@@ -173,8 +173,8 @@ Numero leggiNumero(std::string_view cella, bool puntoEVirgola)
 // --- The table's columns ----------------------------------------------------
 
 struct Tabella {
-    runtime::RigaCsv colonne;            // as the header names them
-    std::vector<bool> ripetute;          // each input column, whether the output repeats it
+    runtime::RigaCsv colonne;   // as the header names them
+    std::vector<bool> ripetute; // each input column, whether the output repeats it
     std::array<std::size_t, numeroDeiDati> posizione{};
     std::size_t posizionePd, posizionePfa;
     std::array<std::size_t, chiaviDelModello.size()> posizioneModello{};
@@ -330,8 +330,10 @@ std::string calcolaRiga(const Tabella &t, const Riga &r, bool &conErrore)
     if (r.non)
         return conMessaggio(*r.non);
     if (r.campi.size() != t.colonne.size())
-        return conMessaggio(
-            traduci("Serie", "Riga %1: %2 campi invece di %3.").arg(r.numero).arg(r.campi.size()).arg(t.colonne.size()));
+        return conMessaggio(traduci("Serie", "Riga %1: %2 campi invece di %3.")
+                                .arg(r.numero)
+                                .arg(r.campi.size())
+                                .arg(t.colonne.size()));
 
     // The spreading law, Italian or English, as a row of the choice names it.
     const std::string &testoLegge = r.campi[t.posizione[Propagazione]];
@@ -555,7 +557,8 @@ bool calcolaBlocco(const Tabella &t, const std::vector<Riga> &righe, unsigned fi
         if (mio)
             errore = true;
     };
-    const unsigned aiutanti = righe.size() >= 2 * grano ? std::min<unsigned>(fili - 1, unsigned(righe.size() / grano)) : 0;
+    const unsigned aiutanti =
+        righe.size() >= 2 * grano ? std::min<unsigned>(fili - 1, unsigned(righe.size() / grano)) : 0;
     std::vector<std::thread> altri;
     altri.reserve(aiutanti);
     for (unsigned k = 0; k < aiutanti; ++k)
@@ -704,14 +707,13 @@ int calcolaInSerie(const Lettura &leggi, const Scrittura &scrivi, std::string &e
             }
             const std::string_view attesa = righe.inAttesa();
             if (attesa.find('\0') != std::string_view::npos)
-                return rifiuta(attesa.starts_with("\xFF\xFE") || attesa.starts_with("\xFE\xFF") ||
-                                       attesa.find('\0') < 8
+                return rifiuta(attesa.starts_with("\xFF\xFE") || attesa.starts_with("\xFE\xFF") || attesa.find('\0') < 8
                                    ? traduci("Serie", "Il file non è testo UTF-8: sembra UTF-16 o binario. La "
                                                       "tabella va salvata come CSV in UTF-8.")
                                    : traduci("Serie", "Il file non è testo: contiene byte nulli."));
             if (attesa.size() > rigaMassima)
-                return rifiuta(traduci("Serie", "Riga 1: più di %1 byte senza fine riga: non è una tabella.")
-                                   .arg(rigaMassima));
+                return rifiuta(
+                    traduci("Serie", "Riga 1: più di %1 byte senza fine riga: non è una tabella.").arg(rigaMassima));
             righe.leggi();
             if (righe.finito() && righe.inAttesa().empty())
                 return rifiuta(

@@ -59,8 +59,8 @@ int calcolaFile(const QString &file);
 // The input's columns in the order the documentation lists them.
 inline constexpr std::string_view colonneDeiDatiInOrdine[] = {"F1", "F2", "SL", "NL", "DI", "d", "RC", "propagazione"};
 // The columns of the output after the input's.
-inline constexpr std::string_view colonneDeiRisultati[] = {
-    "R", "FOM", "f", "B", "alfa", "DT", "r_trovato", "TL_trovato", "errore", "motivo"};
+inline constexpr std::string_view colonneDeiRisultati[] = {"R",  "FOM",       "f",          "B",      "alfa",
+                                                           "DT", "r_trovato", "TL_trovato", "errore", "motivo"};
 // The column the history's export gives each entry's time in.
 inline constexpr std::string_view colonnaQuando = "quando";
 
