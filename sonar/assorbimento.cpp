@@ -10,14 +10,13 @@ namespace sonar {
 
 std::optional<AcquaNonValida> controllaAcqua(const Acqua &a)
 {
-    // Written so that a NaN fails each test.
-    if (!(a.T >= -2 && a.T <= 35))
+    if (!limitiT.contiene(a.T))
         return AcquaNonValida::Temperatura;
-    if (!(a.S >= 0 && a.S <= 50))
+    if (!limitiS.contiene(a.S))
         return AcquaNonValida::Salinita;
-    if (!(a.z >= 0 && a.z <= 12000))
+    if (!limitiZ.contiene(a.z))
         return AcquaNonValida::Profondita;
-    if (!(a.pH >= 6 && a.pH <= 9))
+    if (!limitiPH.contiene(a.pH))
         return AcquaNonValida::PH;
     return std::nullopt;
 }

@@ -48,12 +48,20 @@ inline constexpr ModelloAssorbimento ModelloAssorbimento::Thorp{1};
 inline constexpr ModelloAssorbimento ModelloAssorbimento::FrancoisGarrison{2};
 inline constexpr ModelloAssorbimento ModelloAssorbimento::AinslieMcColm{3};
 
+// The water the fits were made over, each bound included: temperature
+// in °C, salinity in ppt, depth in m, pH.
+struct Limiti {
+    double minimo, massimo;
+    constexpr bool contiene(double x) const { return x >= minimo && x <= massimo; } // false for NaN
+};
+inline constexpr Limiti limitiT{-2, 35}, limitiS{0, 50}, limitiZ{0, 12000}, limitiPH{6, 9};
+
 // Why water has no absorption in these models.
 enum class AcquaNonValida {
-    Temperatura, // outside −2 to 35 °C
-    Salinita,    // negative, or above 50 ppt
-    Profondita,  // negative, or below 12 000 m
-    PH,          // outside 6 to 9
+    Temperatura, // outside limitiT
+    Salinita,    // outside limitiS
+    Profondita,  // outside limitiZ
+    PH,          // outside limitiPH
 };
 std::optional<AcquaNonValida> controllaAcqua(const Acqua &acqua);
 

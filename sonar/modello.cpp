@@ -109,7 +109,7 @@ std::optional<grandezzesonar> modellosonar(const datisonar &dati)
 
     g.FOM = finito((((dati.SL + dati.DI) - dati.NL) - g.DT) + g.diecilogB, Grandezza::FiguraDiMerito);
     // The practical law turns cylindrical at r0: a range, above 0 and finite.
-    if (leggeR0(dati.legge) && !(dati.modello.r0 > 0 && std::isfinite(dati.modello.r0)))
+    if (leggeR0(dati.legge) && !r0Valida(dati.modello.r0))
         throw ErroreDominio(Causa::TransizioneNonPositiva, Grandezza::Attenuazione);
     return g;
 }

@@ -5,6 +5,7 @@
 #include "errore.h"
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -34,6 +35,8 @@ std::span<const Propagazione> propagazioni();
 inline constexpr std::size_t rigaPratica = 2;
 // Whether a law turns cylindrical at r0, and so reads it: the practical law.
 inline bool leggeR0(const Propagazione &legge) { return legge.leggeR0; }
+// Whether r0 is a range the practical law can turn at: above 0 and finite.
+inline bool r0Valida(double r0) { return r0 > 0 && r0 <= std::numeric_limits<double>::max(); }
 
 // The law of a row of propagazioni(); spherical when no row is chosen.
 const Propagazione &leggeDiPropagazione(std::optional<std::size_t> riga);

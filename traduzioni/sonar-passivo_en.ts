@@ -610,16 +610,16 @@ Controllare i dati inseriti (numeri con troppe cifre).</source>
 Check the data entered (numbers with too many digits).</translation>
     </message>
     <message>
-        <source>L&apos;acqua è fuori dai limiti del modello di assorbimento: temperatura fra -2 e 35 °C, salinità fra 0 e 50 ppt, profondità fra 0 e 12000 m, pH fra 6 e 9.
-Correggere i dati dell&apos;acqua.</source>
-        <translation>The water is outside the absorption model&apos;s range: temperature between -2 and 35 °C, salinity between 0 and 50 ppt, depth between 0 and 12000 m, pH between 6 and 9.
-Correct the water&apos;s data.</translation>
-    </message>
-    <message>
         <source>La distanza di transizione r0 della propagazione pratica deve essere un numero maggiore di 0 km.
 Correggerla nel dialogo Modello.</source>
         <translation>The transition range r0 of the practical spreading must be a number greater than 0 km.
 Correct it in the Model dialog.</translation>
+    </message>
+    <message>
+        <source>L&apos;acqua è fuori dai limiti del modello di assorbimento: temperatura fra %1 e %2 °C, salinità fra %3 e %4 ppt, profondità fra %5 e %6 m, pH fra %7 e %8.
+Correggere i dati dell&apos;acqua.</source>
+        <translation>The water is outside the absorption model&apos;s range: temperature between %1 and %2 °C, salinity between %3 and %4 ppt, depth between %5 and %6 m, pH between %7 and %8.
+Correct the water&apos;s data.</translation>
     </message>
 </context>
 <context>
@@ -647,22 +647,6 @@ Correct it in the Model dialog.</translation>
     <message>
         <source>Modello: %1 non è un numero («%2»).</source>
         <translation>Model: %1 is not a number (&apos;%2&apos;).</translation>
-    </message>
-    <message>
-        <source>La temperatura T deve essere fra -2 e 35 °C.</source>
-        <translation>The temperature T must be between -2 and 35 °C.</translation>
-    </message>
-    <message>
-        <source>La salinità S deve essere fra 0 e 50 ppt.</source>
-        <translation>The salinity S must be between 0 and 50 ppt.</translation>
-    </message>
-    <message>
-        <source>La profondità z deve essere fra 0 e 12000 m.</source>
-        <translation>The depth z must be between 0 and 12000 m.</translation>
-    </message>
-    <message>
-        <source>Il pH deve essere fra 6 e 9.</source>
-        <translation>The pH must be between 6 and 9.</translation>
     </message>
     <message>
         <source>La distanza di transizione r0 deve essere un numero maggiore di 0 km.</source>
@@ -719,6 +703,22 @@ Correct it in the Model dialog.</translation>
     <message>
         <source>Modello di assorbimento sconosciuto «%1»: si scrive %2.</source>
         <translation>Unknown absorption model &apos;%1&apos;: write %2.</translation>
+    </message>
+    <message>
+        <source>La temperatura T deve essere fra %1 e %2 °C.</source>
+        <translation>The temperature T must be between %1 and %2 °C.</translation>
+    </message>
+    <message>
+        <source>La salinità S deve essere fra %1 e %2 ppt.</source>
+        <translation>The salinity S must be between %1 and %2 ppt.</translation>
+    </message>
+    <message>
+        <source>La profondità z deve essere fra %1 e %2 m.</source>
+        <translation>The depth z must be between %1 and %2 m.</translation>
+    </message>
+    <message>
+        <source>Il pH deve essere fra %1 e %2.</source>
+        <translation>The pH must be between %1 and %2.</translation>
     </message>
 </context>
 <context>

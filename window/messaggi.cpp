@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messaggi.h"
 
+#include "assorbimento.h"
+#include "csv.h"
 #include "traduzione.h"
 
 namespace finestra {
@@ -56,9 +58,16 @@ std::string messaggio(const sonar::ErroreDominio &errore)
                            "D e H hanno segni opposti: l'area della schiera D·H è negativa e l'indice DI non esiste.\n"
                            "Inserire D e H positivi.");
     case Causa::AcquaFuoriDominio:
-        return traduciUtf8("Messaggi", "L'acqua è fuori dai limiti del modello di assorbimento: temperatura fra -2 e "
-                                       "35 °C, salinità fra 0 e 50 ppt, profondità fra 0 e 12000 m, pH fra 6 e 9.\n"
-                                       "Correggere i dati dell'acqua.");
+    {
+        const auto n = [](double x) { return QString::fromStdString(runtime::testoEsatto(x)); };
+        return traduci("Messaggi", "L'acqua è fuori dai limiti del modello di assorbimento: temperatura fra %1 e "
+                                   "%2 °C, salinità fra %3 e %4 ppt, profondità fra %5 e %6 m, pH fra %7 e %8.\n"
+                                   "Correggere i dati dell'acqua.")
+            .arg(n(sonar::limitiT.minimo), n(sonar::limitiT.massimo), n(sonar::limitiS.minimo),
+                 n(sonar::limitiS.massimo), n(sonar::limitiZ.minimo), n(sonar::limitiZ.massimo),
+                 n(sonar::limitiPH.minimo), n(sonar::limitiPH.massimo))
+            .toStdString();
+    }
     case Causa::TransizioneNonPositiva:
         return traduciUtf8("Messaggi", "La distanza di transizione r0 della propagazione pratica deve essere un numero "
                                        "maggiore di 0 km.\nCorreggerla nel dialogo Modello.");

@@ -100,16 +100,22 @@ std::optional<Modello> modelloDaiTesti(const std::map<std::string, std::string> 
 std::optional<QString> problemaDelModello(const Modello &modello)
 {
     if (const auto acqua = leggeLAcqua(modello.assorbimento) ? sonar::controllaAcqua(modello.acqua) : std::nullopt) {
+        const auto fra = [](const char *testo, sonar::Limiti limiti) {
+            return traduci("Modello", testo)
+                .arg(qs(runtime::testoEsatto(limiti.minimo)), qs(runtime::testoEsatto(limiti.massimo)));
+        };
         switch (*acqua) {
         case sonar::AcquaNonValida::Temperatura:
-            return traduci("Modello", "La temperatura T deve essere fra -2 e 35 °C.");
-        case sonar::AcquaNonValida::Salinita: return traduci("Modello", "La salinità S deve essere fra 0 e 50 ppt.");
+            return fra(QT_TRANSLATE_NOOP("Modello", "La temperatura T deve essere fra %1 e %2 °C."), sonar::limitiT);
+        case sonar::AcquaNonValida::Salinita:
+            return fra(QT_TRANSLATE_NOOP("Modello", "La salinità S deve essere fra %1 e %2 ppt."), sonar::limitiS);
         case sonar::AcquaNonValida::Profondita:
-            return traduci("Modello", "La profondità z deve essere fra 0 e 12000 m.");
-        case sonar::AcquaNonValida::PH: return traduci("Modello", "Il pH deve essere fra 6 e 9.");
+            return fra(QT_TRANSLATE_NOOP("Modello", "La profondità z deve essere fra %1 e %2 m."), sonar::limitiZ);
+        case sonar::AcquaNonValida::PH:
+            return fra(QT_TRANSLATE_NOOP("Modello", "Il pH deve essere fra %1 e %2."), sonar::limitiPH);
         }
     }
-    if (!(modello.r0 > 0 && std::isfinite(modello.r0)))
+    if (!sonar::r0Valida(modello.r0))
         return traduci("Modello", "La distanza di transizione r0 deve essere un numero maggiore di 0 km.");
     return std::nullopt;
 }
