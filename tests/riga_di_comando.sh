@@ -232,6 +232,11 @@ calcola "--calcola - from /dev/zero is refused at once" 2 "" sh -c 'timeout 10 "
 grep -q "non è testo" "$uscita" || { echo "FAIL: /dev/zero is not said to be no text"; errori=$((errori + 1)); }
 calcola "--calcola - with standard input closed" 2 "" sh -c '"$0" --calcola - <&-' "$programma"
 grep -q "standard input è chiuso" "$uscita" || { echo "FAIL: the closed standard input is not said"; errori=$((errori + 1)); }
+# A name from the command line is echoed harmless: its control characters escaped.
+calcola "--calcola: a name with an escape sequence" 2 "" "$programma" --calcola "$(printf '/nessuna/\033]0;x\007.csv')"
+if grep -q "$(printf '\033')" "$uscita" || ! grep -qF '\x1b]0;x\x07' "$uscita"; then
+    echo "FAIL: the escape sequence reached standard error as it was"; errori=$((errori + 1))
+fi
 # One table a run.
 prova "--calcola with a scenario beside it" 2 "calcola prende un solo FILE" - "$programma" --calcola "$casi" altro.sonar
 prova "--calcola twice" 2 "calcola prende un solo FILE" - "$programma" --calcola "$casi" --calcola "$casi"

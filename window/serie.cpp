@@ -825,7 +825,7 @@ int calcolaFile(const QString &file)
         descrittore = ingresso.handle();
     }
     if (problema) {
-        di(traduci("Serie", "Impossibile leggere %1: %2").arg(file, *problema));
+        di(traduci("Serie", "Impossibile leggere %1: %2").arg(mostrabile(file.toStdString()), *problema));
         return 2;
     }
     // A reader gone (| head -1) ends the batch as it ends any Unix tool:
