@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlli.h"
+#include "testo.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,7 +46,7 @@ inline constexpr int versioneDelloScenario = 2;
 // Larger files are refused unread: a scenario is a few hundred bytes.
 inline constexpr qint64 dimensioneMassimaDelloScenario = qint64{1024} * 1024;
 // The boxes' own limit on what they hold.
-inline constexpr int lunghezzaMassimaDiUnValore = 32767;
+inline constexpr int lunghezzaMassimaDiUnValore = runtime::lunghezzaMassimaDiUnTesto;
 // The file's extension, without the dot.
 inline constexpr const char *estensioneDelloScenario = "sonar";
 

@@ -7,6 +7,7 @@
 #include "elementi.h"
 #include "raster.h"
 #include "tasti.h"
+#include "testo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,11 +27,6 @@
 namespace runtime {
 
 namespace {
-
-// Far beyond any number, and short enough that a pasted megabyte does not
-// freeze the window: a line edit lays its whole text out again at every blink
-// of the cursor.
-constexpr int lunghezzaMassima = 32767;
 
 // "MS Sans Serif" where the desktop has it, else the nearest sans-serif face.
 QFont carattere(const Aspetto &a)
@@ -115,14 +111,14 @@ QWidget *Forma::crea(const Controllo &c)
     switch (c.tipo) {
     case TipoControllo::TextBox: {
         auto *casella = new QLineEdit(qt(c.testo), superficie_);
-        casella->setMaxLength(lunghezzaMassima);
+        casella->setMaxLength(lunghezzaMassimaDiUnTesto);
         w = casella;
         break;
     }
     case TipoControllo::ComboBox: {
         auto *combo = new QComboBox(superficie_);
         combo->setEditable(true);
-        combo->lineEdit()->setMaxLength(lunghezzaMassima);
+        combo->lineEdit()->setMaxLength(lunghezzaMassimaDiUnTesto);
         combo->setInsertPolicy(QComboBox::NoInsert);
         // The typed text is the choice as it stands: no completion, and Enter
         // does not swap it for a list item differing only in case.
