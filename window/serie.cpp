@@ -791,7 +791,8 @@ int calcolaInSerie(std::string_view ingresso, std::string &uscita, std::string &
 {
     const Lettura leggi = [&ingresso](char *dove, std::size_t quanti) {
         const std::size_t n = std::min(quanti, ingresso.size());
-        std::memcpy(dove, ingresso.data(), n);
+        if (n > 0) // an empty view may have no data at all
+            std::memcpy(dove, ingresso.data(), n);
         ingresso.remove_prefix(n);
         return std::ptrdiff_t(n);
     };
