@@ -4,6 +4,7 @@
 // link to a device, as a FIFO, a folder or a file it may not touch; two
 // windows on one session; a session file that is not one.
 #include "controlli.h"
+#include "file_di_prova.h"
 #include "form16_di_prova.h"
 #include "scenario.h"
 #include "serie.h"
@@ -32,17 +33,8 @@ namespace c = finestra::controlli;
 
 namespace {
 
-QByteArray leggi(const QString &percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool scrivi(const QString &percorso, const QByteArray &dati)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size() && f.flush();
-}
+using file_di_prova::leggi;
+using file_di_prova::scrivi;
 
 bool contiene(const std::string &testo, const char *parte) { return testo.find(parte) != std::string::npos; }
 

@@ -4,6 +4,7 @@
 // shows what the window shows.
 #include "controlli.h"
 #include "esportazione.h"
+#include "file_di_prova.h"
 #include "form16_di_prova.h"
 
 #include <QBuffer>
@@ -35,17 +36,7 @@ using finestra::Formato;
 
 namespace {
 
-QByteArray leggi(const QString &percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool scriviFile(const QString &percorso, const QByteArray &dati)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size() && f.flush();
-}
+using file_di_prova::leggi;
 
 // What each format's files begin with.
 bool inizioDi(Formato formato, const QByteArray &dati)
@@ -130,13 +121,13 @@ TEST_P(SalvataggioInOgniFormato, OnAFullDiskTheOldFileKeepsItsBytesAndTheFailure
         GTEST_SKIP() << "a filesystem of 128 KiB needs root";
     const QString nome = percorso(QString::fromLatin1(GetParam().nome));
     const QByteArray vecchio = vecchioFile(GetParam().formato);
-    ASSERT_TRUE(scriviFile(nome, vecchio));
+    ASSERT_TRUE(file_di_prova::scrivi(nome, vecchio));
     // Fill the disk up to its last 4 KiB.
     struct statvfs disco {};
     ASSERT_EQ(statvfs(cartella.path().toLocal8Bit().constData(), &disco), 0);
     const qint64 libero = qint64(disco.f_bavail) * qint64(disco.f_frsize);
     ASSERT_GT(libero, 4096);
-    ASSERT_TRUE(scriviFile(percorso(QStringLiteral("riempitivo")), QByteArray(int(libero - 4096), '\0')));
+    ASSERT_TRUE(file_di_prova::scrivi(percorso(QStringLiteral("riempitivo")), QByteArray(int(libero - 4096), '\0')));
     ASSERT_GT(form->graficoComeFile(GetParam().formato).size(), 8192) << "the new file must not fit";
 
     QString errore;
@@ -169,7 +160,7 @@ TEST_P(SalvataggioInOgniFormato, OntoADeviceThatIsAlwaysFullNothingIsReplacedAnd
 TEST_P(SalvataggioInOgniFormato, ANewFileIsWholeAndOfItsFormat)
 {
     const QString nome = percorso(QString::fromLatin1(GetParam().nome));
-    ASSERT_TRUE(scriviFile(nome, vecchioFile(GetParam().formato)));
+    ASSERT_TRUE(file_di_prova::scrivi(nome, vecchioFile(GetParam().formato)));
     QString errore;
     ASSERT_TRUE(form->salvaGrafico(nome, &errore)) << errore.toStdString();
     const QByteArray dati = leggi(nome);
@@ -220,7 +211,7 @@ TEST_F(Salvataggio, AnExistingFileThatMayNotBeWrittenIsRefusedWithPermissionDeni
         GTEST_SKIP() << "root may write any file";
     const QString nome = percorso(QStringLiteral("sola.png"));
     const QByteArray vecchio = vecchioFile(Formato::PNG);
-    ASSERT_TRUE(scriviFile(nome, vecchio));
+    ASSERT_TRUE(file_di_prova::scrivi(nome, vecchio));
     ASSERT_TRUE(QFile::setPermissions(nome, QFile::ReadOwner));
     QString errore;
     EXPECT_FALSE(form->salvaGrafico(nome, &errore));
@@ -277,7 +268,7 @@ TEST_F(Salvataggio, ANameTypedWithoutExtensionIsAskedAboutWithTheExtensionItWill
 {
     const QString prezioso = percorso(QStringLiteral("prezioso.png"));
     const QByteArray vecchio = vecchioFile(Formato::PNG);
-    ASSERT_TRUE(scriviFile(prezioso, vecchio));
+    ASSERT_TRUE(file_di_prova::scrivi(prezioso, vecchio));
 
     // The dialog adds the chosen filter's extension to "prezioso".
     const auto dialogo = form->dialogoDiSalvataggio();
