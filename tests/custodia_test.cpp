@@ -45,7 +45,11 @@ char tipo(const QString &percorso)
     struct stat st {};
     if (::stat(QFile::encodeName(percorso).constData(), &st) != 0)
         return '-';
-    return S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : S_ISCHR(st.st_mode) ? 'c' : S_ISFIFO(st.st_mode) ? 'p' : '?';
+    return S_ISREG(st.st_mode)    ? 'f'
+           : S_ISDIR(st.st_mode)  ? 'd'
+           : S_ISCHR(st.st_mode)  ? 'c'
+           : S_ISFIFO(st.st_mode) ? 'p'
+                                  : '?';
 }
 
 // Lets the window say what it says once it shows.
@@ -68,8 +72,8 @@ protected:
     // A filesystem of 16 KiB of its own (root only).
     bool monta()
     {
-        montato = geteuid() == 0 && mount("tmpfs", QFile::encodeName(cartella.path()).constData(), "tmpfs", 0,
-                                          "size=16k") == 0;
+        montato = geteuid() == 0 &&
+                  mount("tmpfs", QFile::encodeName(cartella.path()).constData(), "tmpfs", 0, "size=16k") == 0;
         return montato;
     }
 
@@ -264,8 +268,8 @@ TEST_F(Sessione, AFileThatMayNotBeReadOrWrittenIsLeftAsItIsAndSaidOnce)
 TEST_F(Sessione, AFileThatIsNoSessionIsMovedAsideWholeEachTime)
 {
     const QByteArray casuale = QByteArray::fromHex("8f3c00d1e2ff7a0a5b73657373696f6e655d0a01020304fe");
-    const QByteArray grande = "[sessione]\nstorico=\"" + QByteArray(finestra::dimensioneMassimaDellaSessione, 'x') +
-                              "\"\n";
+    const QByteArray grande =
+        "[sessione]\nstorico=\"" + QByteArray(finestra::dimensioneMassimaDellaSessione, 'x') + "\"\n";
     const QByteArray altro = "[altro]\nchiave=valore\n";
     QStringList daParte;
     for (const QByteArray &dati : {casuale, grande, altro}) {

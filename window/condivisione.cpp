@@ -47,23 +47,23 @@ void Form16::creaAzioni()
                                  calcolaDistanza();
                                  annunciaDistanza();
                              });
-    azioni_.reset = azione(QStringLiteral("Reset"), {},
-                           traduci("Condivisione", "Svuota i dati e i risultati."), [this] { azzera(); });
+    azioni_.reset = azione(QStringLiteral("Reset"), {}, traduci("Condivisione", "Svuota i dati e i risultati."),
+                           [this] { azzera(); });
     azioni_.copiaGrafico = azione(traduci("Condivisione", "Copia grafico"), {},
                                   traduci("Condivisione", "Copia il grafico con le sue didascalie come immagine."),
                                   [this] { copiaGrafico(); });
-    azioni_.salvaGrafico = azione(traduci("Condivisione", "Salva grafico…"), {},
-                                  traduci("Condivisione", "Salva il grafico in PNG, JPEG, SVG o PDF."),
-                                  [this] { chiediESalvaGrafico(); });
+    azioni_.salvaGrafico =
+        azione(traduci("Condivisione", "Salva grafico…"), {},
+               traduci("Condivisione", "Salva il grafico in PNG, JPEG, SVG o PDF."), [this] { chiediESalvaGrafico(); });
     azioni_.copiaRisultati =
         azione(traduci("Condivisione", "Copia risultati"), conTasti(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                traduci("Condivisione", "Copia dati e risultati come tabella."), [this] { copiaRisultati(); });
-    azioni_.apriScenario = azione(traduci("Condivisione", "Apri scenario…"), QKeySequence(QKeySequence::Open),
-                                  traduci("Condivisione", "Apre i dati di un file .sonar."),
-                                  [this] { chiediEApriScenario(); });
-    azioni_.salvaScenario = azione(traduci("Condivisione", "Salva scenario…"), QKeySequence(QKeySequence::Save),
-                                   traduci("Condivisione", "Salva i dati in un file .sonar."),
-                                   [this] { chiediESalvaScenario(); });
+    azioni_.apriScenario =
+        azione(traduci("Condivisione", "Apri scenario…"), QKeySequence(QKeySequence::Open),
+               traduci("Condivisione", "Apre i dati di un file .sonar."), [this] { chiediEApriScenario(); });
+    azioni_.salvaScenario =
+        azione(traduci("Condivisione", "Salva scenario…"), QKeySequence(QKeySequence::Save),
+               traduci("Condivisione", "Salva i dati in un file .sonar."), [this] { chiediESalvaScenario(); });
     azioni_.storico = azione(traduci("Condivisione", "Storico…"), conTasti(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
                              traduci("Condivisione", "I calcoli fatti, da rivedere, ripristinare o esportare."),
                              [this] { dialogoStorico()->exec(); });
@@ -73,12 +73,12 @@ void Form16::creaAzioni()
     azioni_.modello = azione(traduci("Condivisione", "Modello…"), conTasti(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
                              traduci("Condivisione", "Il modello di assorbimento, l'acqua e r0."),
                              [this] { dialogoModello()->exec(); });
-    azioni_.confronta = azione(traduci("Condivisione", "Confronta"), conTasti(Qt::Key_F6),
-                               traduci("Condivisione", "Tiene la soluzione sul grafico per confrontarla."),
-                               [this] { confronta(); });
-    azioni_.togliConfronto = azione(traduci("Condivisione", "Togli confronto"), conTasti(Qt::SHIFT | Qt::Key_F6),
-                                    traduci("Condivisione", "Toglie dal grafico le soluzioni tenute."),
-                                    [this] { togliConfronti(); });
+    azioni_.confronta =
+        azione(traduci("Condivisione", "Confronta"), conTasti(Qt::Key_F6),
+               traduci("Condivisione", "Tiene la soluzione sul grafico per confrontarla."), [this] { confronta(); });
+    azioni_.togliConfronto =
+        azione(traduci("Condivisione", "Togli confronto"), conTasti(Qt::SHIFT | Qt::Key_F6),
+               traduci("Condivisione", "Toglie dal grafico le soluzioni tenute."), [this] { togliConfronti(); });
     aggiornaAzioni();
 }
 

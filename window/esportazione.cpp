@@ -172,7 +172,8 @@ std::optional<QString> apriFileRegolare(QFile &file, const QString &percorso)
         case ENOENT: return traduci("Esportazione", "il file non esiste");
         case EACCES:
         case EPERM: return traduci("Esportazione", "permesso negato");
-        default: return traduci("Esportazione", "errore di lettura (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        default:
+            return traduci("Esportazione", "errore di lettura (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
         }
     }
     struct stat st {};

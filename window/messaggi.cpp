@@ -57,8 +57,7 @@ std::string messaggio(const sonar::ErroreDominio &errore)
         return traduciUtf8("Messaggi",
                            "D e H hanno segni opposti: l'area della schiera D·H è negativa e l'indice DI non esiste.\n"
                            "Inserire D e H positivi.");
-    case Causa::AcquaFuoriDominio:
-    {
+    case Causa::AcquaFuoriDominio: {
         const auto n = [](double x) { return QString::fromStdString(runtime::testoEsatto(x)); };
         return traduci("Messaggi", "L'acqua è fuori dai limiti del modello di assorbimento: temperatura fra %1 e "
                                    "%2 °C, salinità fra %3 e %4 ppt, profondità fra %5 e %6 m, pH fra %7 e %8.\n"

@@ -72,8 +72,8 @@ std::optional<Modello> modelloDaiTesti(const std::map<std::string, std::string> 
     Modello m;
     if (const std::string nome = valore(chiaviDelModello[0]); !nome.empty()) {
         const auto tutti = modelli();
-        const auto trovato = std::find_if(tutti.begin(), tutti.end(),
-                                          [&](ModelloAssorbimento x) { return nomeDelModello(x) == nome; });
+        const auto trovato =
+            std::find_if(tutti.begin(), tutti.end(), [&](ModelloAssorbimento x) { return nomeDelModello(x) == nome; });
         if (trovato == tutti.end()) {
             QStringList nomi;
             for (const ModelloAssorbimento x : tutti)
@@ -187,10 +187,7 @@ DialogoModello::DialogoModello(const Modello &attuale, QWidget *genitore)
     disponi(caselle);
 }
 
-QRadioButton *DialogoModello::scelta(ModelloAssorbimento modello) const
-{
-    return scelte_.at(modello.riga);
-}
+QRadioButton *DialogoModello::scelta(ModelloAssorbimento modello) const { return scelte_.at(modello.riga); }
 
 std::optional<Modello> DialogoModello::letto(QString *problema) const
 {

@@ -213,7 +213,8 @@ void Form16::salvaSessione(bool storicoCancellato)
 {
     if (!sessione_ || sessione_->inutilizzabile())
         return;
-    Sessione sessione{ricorda_, ricorda_ ? std::optional(scenario()) : std::nullopt, ricorda_ ? storico_ : std::vector<VoceStorico>{}};
+    Sessione sessione{ricorda_, ricorda_ ? std::optional(scenario()) : std::nullopt,
+                      ricorda_ ? storico_ : std::vector<VoceStorico>{}};
     if (const auto errore = sessione_->scrivi(sessione, storicoCancellato))
         dicciSessione(*errore);
     else if (ricorda_)

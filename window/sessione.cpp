@@ -169,7 +169,10 @@ QString nomeDaParte(const QString &percorso)
 }
 
 // Whether two entries are the same "Calcolo": the same moment and inputs.
-bool stessoCalcolo(const VoceStorico &a, const VoceStorico &b) { return a.quando == b.quando && a.scenario == b.scenario; }
+bool stessoCalcolo(const VoceStorico &a, const VoceStorico &b)
+{
+    return a.quando == b.quando && a.scenario == b.scenario;
+}
 
 bool contiene(const std::vector<VoceStorico> &voci, const VoceStorico &voce)
 {
@@ -348,8 +351,7 @@ std::optional<QString> FileDiSessione::scrivi(Sessione &sessione, bool cancellat
         std::stable_sort(sessione.storico.begin(), sessione.storico.end(),
                          [](const VoceStorico &a, const VoceStorico &b) { return a.quando < b.quando; });
         if (sessione.storico.size() > massimoStorico)
-            sessione.storico.erase(sessione.storico.begin(),
-                                   sessione.storico.end() - std::ptrdiff_t(massimoStorico));
+            sessione.storico.erase(sessione.storico.begin(), sessione.storico.end() - std::ptrdiff_t(massimoStorico));
     }
     QByteArray ini = sessioneInIni(sessione);
     // The oldest entries give way to what fits.

@@ -59,8 +59,8 @@ QString q(const std::string &testo) { return QString::fromStdString(testo); }
 QString legge(const sonar::datisonar &dati)
 {
     const QString nome = traduci("Sonar", std::string(dati.legge.testo).c_str());
-    const QString parametro = sonar::leggeR0(dati.legge) ? q(runtime::testoEsatto(dati.modello.r0))
-                                                         : QString::number(dati.legge.k);
+    const QString parametro =
+        sonar::leggeR0(dati.legge) ? q(runtime::testoEsatto(dati.modello.r0)) : QString::number(dati.legge.k);
     return nome + QStringLiteral(" (") + traduci("Sonar", dati.legge.forma).arg(parametro) + QLatin1Char(')');
 }
 
