@@ -23,7 +23,7 @@ soluzione risolvidistanza(const datisonar &dati)
     const runtime::StessaParteIntera stessaParteInteraDelFOM(s.FOM);
     bool primo = true;
     double TLprimo = 0, TLultimo = 0;
-    runtime::perogni(0.1, 500, 0.1, [&](double r) {
+    runtime::perogni(passoDellaScansione, portataDellaScansione, passoDellaScansione, [&](double r) {
         const double TL = dati.legge.perdita(r, g->alfa, dati.modello.r0);
         if (primo) {
             TLprimo = TL;

@@ -11,6 +11,11 @@ namespace sonar {
 // two ranges 0.1 km apart), or the last one that has them lies below 1 km.
 enum class MotivoR { Nessuno, SempreSotto, GiaSopra, Scavalca, SottoUnChilometro };
 
+// The scan for R: ranges from one step to the reach, one step apart,
+// accumulated by repeated addition (so the 180th is 17.999999999999986 km).
+inline constexpr double passoDellaScansione = 0.1; // km
+inline constexpr double portataDellaScansione = 500; // km
+
 struct soluzione {
     bool valida = false;               // the guard passed
     grandezzesonar grandezze;          // the quantities behind FOM, only when valida

@@ -1006,10 +1006,6 @@ Replace them with those of %1?</translation>
         <translation>Loss curve in blue; maximum allowed loss FOM = %1 dB, red line; </translation>
     </message>
     <message>
-        <source>la curva non raggiunge la FOM entro 500 km: il cerchio rosso è nell&apos;origine.</source>
-        <translation>the curve does not reach the FOM within 500 km: the red circle is at the origin.</translation>
-    </message>
-    <message>
         <source>Frequenza centrale f = %1 kHz</source>
         <translation>Centre frequency f = %1 kHz</translation>
     </message>
@@ -1090,20 +1086,24 @@ Replace them with those of %1?</translation>
         <translation>&apos;%1&apos; is no spreading law: computed as Spherical.</translation>
     </message>
     <message>
-        <source>Nessuna distanza fino a 500 km ha la parte intera della FOM: l&apos;attenuazione vi resta sotto.</source>
-        <translation>No range up to 500 km has the integer part of the FOM: the loss stays below it.</translation>
-    </message>
-    <message>
-        <source>Nessuna distanza ha la parte intera della FOM: l&apos;attenuazione la supera già a 0.1 km.</source>
-        <translation>No range has the integer part of the FOM: the loss is above it already at 0.1 km.</translation>
-    </message>
-    <message>
-        <source>Nessuna distanza ha la parte intera della FOM: l&apos;attenuazione ne salta il decibel fra due passi di 0.1 km.</source>
-        <translation>No range has the integer part of the FOM: the loss steps over its decibel between two steps of 0.1 km.</translation>
-    </message>
-    <message>
         <source>L&apos;ultima distanza con la parte intera della FOM è sotto 1 km: R, in km interi, è 0.</source>
         <translation>The last range with the integer part of the FOM is below 1 km: R, in whole km, is 0.</translation>
+    </message>
+    <message>
+        <source>la curva non raggiunge la FOM entro %1 km: il cerchio rosso è nell&apos;origine.</source>
+        <translation>the curve does not reach the FOM within %1 km: the red circle is at the origin.</translation>
+    </message>
+    <message>
+        <source>Nessuna distanza fino a %1 km ha la parte intera della FOM: l&apos;attenuazione vi resta sotto.</source>
+        <translation>No range up to %1 km has the integer part of the FOM: the loss stays below it.</translation>
+    </message>
+    <message>
+        <source>Nessuna distanza ha la parte intera della FOM: l&apos;attenuazione la supera già a %1 km.</source>
+        <translation>No range has the integer part of the FOM: the loss is above it already at %1 km.</translation>
+    </message>
+    <message>
+        <source>Nessuna distanza ha la parte intera della FOM: l&apos;attenuazione ne salta il decibel fra due passi di %1 km.</source>
+        <translation>No range has the integer part of the FOM: the loss steps over its decibel between two steps of %1 km.</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,8 @@ std::string descrizioneGrafico(const sonar::soluzione *s)
             .arg(q(decimali(s->FOM, 1)));
     if (!s->trovato)
         return (testo + curva +
-                traduci("Spiegazioni", "la curva non raggiunge la FOM entro 500 km: il cerchio rosso è nell'origine."))
+                traduci("Spiegazioni", "la curva non raggiunge la FOM entro %1 km: il cerchio rosso è nell'origine.")
+                    .arg(q(runtime::testoEsatto(sonar::portataDellaScansione))))
             .toStdString();
     return (testo + curva +
             // The range to its last digit, as R is its integer part: 17.999999999999986
@@ -149,14 +150,17 @@ QString motivoDiR(sonar::MotivoR motivo)
     switch (motivo) {
     case sonar::MotivoR::Nessuno: break;
     case sonar::MotivoR::SempreSotto:
-        return traduci("Spiegazioni", "Nessuna distanza fino a 500 km ha la parte intera della FOM: "
-                                      "l'attenuazione vi resta sotto.");
+        return traduci("Spiegazioni", "Nessuna distanza fino a %1 km ha la parte intera della FOM: "
+                                      "l'attenuazione vi resta sotto.")
+            .arg(q(runtime::testoEsatto(sonar::portataDellaScansione)));
     case sonar::MotivoR::GiaSopra:
         return traduci("Spiegazioni", "Nessuna distanza ha la parte intera della FOM: l'attenuazione la supera "
-                                      "già a 0.1 km.");
+                                      "già a %1 km.")
+            .arg(q(runtime::testoEsatto(sonar::passoDellaScansione)));
     case sonar::MotivoR::Scavalca:
         return traduci("Spiegazioni", "Nessuna distanza ha la parte intera della FOM: l'attenuazione ne salta il "
-                                      "decibel fra due passi di 0.1 km.");
+                                      "decibel fra due passi di %1 km.")
+            .arg(q(runtime::testoEsatto(sonar::passoDellaScansione)));
     case sonar::MotivoR::SottoUnChilometro:
         return traduci("Spiegazioni", "L'ultima distanza con la parte intera della FOM è sotto 1 km: R, in km "
                                       "interi, è 0.");
