@@ -63,13 +63,13 @@ std::span<const Riga> velocita() { return righeVelocita; }
 
 Stima calcolonl(double F1, double F2, std::optional<std::size_t> statoDelMare)
 {
-    return stimaDaTabella(F1, F2, 5, righeStatiDelMare, statoDelMare,
+    return stimaDaTabella(F1, F2, pendenzaNL, righeStatiDelMare, statoDelMare,
                           [](double L, double correzione) { return (55 - L) + correzione; });
 }
 
 Stima calcoloct(double F1, double F2, std::optional<std::size_t> rigaVelocita)
 {
-    return stimaDaTabella(F1, F2, 6.67, righeVelocita, rigaVelocita,
+    return stimaDaTabella(F1, F2, pendenzaSL, righeVelocita, rigaVelocita,
                           [](double L, double livelloA1kHz) { return livelloA1kHz - L; });
 }
 

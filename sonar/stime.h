@@ -42,12 +42,17 @@ struct Riga {
 std::span<const Riga> statiDelMare();
 std::span<const Riga> velocita();
 
-// Noise level from the sea state (a row of statiDelMare()), falling 5 dB per
-// octave; an empty estimate when no row is chosen.
+// How fast the sea's noise and a target's radiated level fall with
+// frequency, in dB per octave.
+inline constexpr double pendenzaNL = 5;
+inline constexpr double pendenzaSL = 6.67;
+
+// Noise level from the sea state (a row of statiDelMare()), falling
+// pendenzaNL dB per octave; an empty estimate when no row is chosen.
 Stima calcolonl(double F1, double F2, std::optional<std::size_t> statoDelMare);
 
-// Target source level from its speed (a row of velocita()), falling 6.67 dB
-// per octave; an empty estimate when no row is chosen.
+// Target source level from its speed (a row of velocita()), falling
+// pendenzaSL dB per octave; an empty estimate when no row is chosen.
 Stima calcoloct(double F1, double F2, std::optional<std::size_t> velocita);
 
 // Directivity index of a plane D × H array, D and H in cm. Never empty.

@@ -1109,16 +1109,8 @@ Replace them with those of %1?</translation>
 <context>
     <name>Stimatori</name>
     <message>
-        <source>Termine di frequenza L = %1 dB (5 dB per ottava)</source>
-        <translation>Frequency term L = %1 dB (5 dB per octave)</translation>
-    </message>
-    <message>
         <source>NL stimato</source>
         <translation>Estimated NL</translation>
-    </message>
-    <message>
-        <source>Termine di frequenza L = %1 dB (6.67 dB per ottava)</source>
-        <translation>Frequency term L = %1 dB (6.67 dB per octave)</translation>
     </message>
     <message>
         <source>SL stimato</source>
@@ -1131,6 +1123,10 @@ Replace them with those of %1?</translation>
     <message>
         <source>DI stimato</source>
         <translation>Estimated DI</translation>
+    </message>
+    <message>
+        <source>Termine di frequenza L = %1 dB (%2 dB per ottava)</source>
+        <translation>Frequency term L = %1 dB (%2 dB per octave)</translation>
     </message>
 </context>
 <context>
