@@ -13,7 +13,7 @@ enum class MotivoR { Nessuno, SempreSotto, GiaSopra, Scavalca, SottoUnChilometro
 
 // The scan for R: ranges from one step to the reach, one step apart,
 // accumulated by repeated addition (so the 180th is 17.999999999999986 km).
-inline constexpr double passoDellaScansione = 0.1; // km
+inline constexpr double passoDellaScansione = 0.1;   // km
 inline constexpr double portataDellaScansione = 500; // km
 
 struct soluzione {

@@ -26,17 +26,13 @@ const std::array<Stimatore, 3> tabella{{
      [](const LetturaDelleCaselle &l) {
          return sonar::calcolonl(l.numero(c::F1), l.numero(c::F2), l.riga(c::statoDelMare));
      },
-     [](const sonar::Stima &s) {
-         return terminePerOttava(s, sonar::pendenzaNL);
-     },
+     [](const sonar::Stima &s) { return terminePerOttava(s, sonar::pendenzaNL); },
      QT_TRANSLATE_NOOP("Stimatori", "NL stimato")},
     {c::calcoloSL, c::stimaSL, c::SL, false,
      [](const LetturaDelleCaselle &l) {
          return sonar::calcoloct(l.numero(c::F1), l.numero(c::F2), l.riga(c::velocita));
      },
-     [](const sonar::Stima &s) {
-         return terminePerOttava(s, sonar::pendenzaSL);
-     },
+     [](const sonar::Stima &s) { return terminePerOttava(s, sonar::pendenzaSL); },
      QT_TRANSLATE_NOOP("Stimatori", "SL stimato")},
     {c::calcoloDI, c::stimaDI, c::DI, true,
      [](const LetturaDelleCaselle &l) {
