@@ -251,8 +251,8 @@ std::optional<Sessione> sessioneDaIni(const QByteArray &dati)
             return std::nullopt;
         }
     }
-    // Bytes that are no text, or a file of blank lines only, are not ours
-    // unless empty.
+    // Something without our group is not ours (blank lines alone are an
+    // empty session), nor is text that is not UTF-8.
     if (!dati.trimmed().isEmpty() && !gruppoTrovato)
         return std::nullopt;
     if (QString::fromUtf8(dati).toUtf8() != dati)
