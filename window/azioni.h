@@ -22,7 +22,7 @@ struct Azioni {
     QAction *modello = nullptr;
     QAction *confronta = nullptr;
     QAction *togliConfronto = nullptr;
-    // Checkable; there only where the window keeps a session.
+    // Checkable; shown only where the window keeps a session.
     QAction *ricorda = nullptr;
 };
 

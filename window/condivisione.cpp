@@ -79,6 +79,11 @@ void Form16::creaAzioni()
     azioni_.togliConfronto =
         azione(traduci("Condivisione", "Togli confronto"), conTasti(Qt::SHIFT | Qt::Key_F6),
                traduci("Condivisione", "Toglie dal grafico le soluzioni tenute."), [this] { togliConfronti(); });
+    azioni_.ricorda =
+        azione(traduci("Condivisione", "Ricorda i dati all'avvio"), {},
+               traduci("Condivisione", "Alla prossima apertura la finestra mostra i dati e lo storico di ora."),
+               [this](bool acceso) { impostaRicordaDati(acceso); });
+    azioni_.ricorda->setCheckable(true);
     aggiornaAzioni();
 }
 
@@ -88,8 +93,9 @@ void Form16::aggiornaAzioni()
         return; // not made yet
     azioni_.confronta->setEnabled(ultima_ && ultima_->soluzione.valida);
     azioni_.togliConfronto->setEnabled(!confronti_.empty());
-    if (azioni_.ricorda)
-        azioni_.ricorda->setChecked(ricordaDati());
+    // Where the window keeps no session there is nothing to remember.
+    azioni_.ricorda->setVisible(bool(sessione_));
+    azioni_.ricorda->setChecked(ricordaDati());
 }
 
 std::unique_ptr<QMenu> Form16::menuGrafico()
@@ -102,7 +108,7 @@ std::unique_ptr<QMenu> Form16::menuGrafico()
     menu->addActions({azioni_.apriScenario, azioni_.salvaScenario, azioni_.storico, azioni_.indice, azioni_.modello});
     menu->addSeparator();
     menu->addActions({azioni_.confronta, azioni_.togliConfronto});
-    if (azioni_.ricorda)
+    if (sessione_)
         menu->addAction(azioni_.ricorda);
     return menu;
 }

@@ -8,7 +8,6 @@
 #include "scenario.h"
 #include "traduzione.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -167,13 +166,6 @@ void Form16::usaSessione(const QString &percorso, bool riprendi)
     sessione_ = std::make_unique<FileDiSessione>(percorso);
     Sessione letta = sessione_->leggi();
     ricorda_ = letta.ricorda;
-    if (!azioni_.ricorda) {
-        azioni_.ricorda = new QAction(traduci("Condivisione", "Ricorda i dati all'avvio"), this);
-        azioni_.ricorda->setCheckable(true);
-        azioni_.ricorda->setStatusTip(
-            traduci("Condivisione", "Alla prossima apertura la finestra mostra i dati e lo storico di ora."));
-        connect(azioni_.ricorda, &QAction::triggered, this, [this](bool acceso) { impostaRicordaDati(acceso); });
-    }
     aggiornaAzioni();
     // Said once the window shows, so that the message stands over it.
     if (sessione_->inutilizzabile())
