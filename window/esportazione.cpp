@@ -55,6 +55,19 @@ QString motivo(int codice, QFileDevice::FileError errore, const QString &testoQt
     return traduci("Esportazione", "errore di scrittura (%1)").arg(testoQt);
 }
 
+// Why what a stat() describes is not a regular file; empty when it is one.
+std::optional<QString> nonRegolare(const struct stat &st)
+{
+    if (S_ISREG(st.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(st.st_mode))
+        return traduci("Esportazione", "è una cartella");
+    return traduci("Esportazione", "non è un file ma un dispositivo o una pipe");
+}
+
+QString erroreDiLettura(const QString &perche) { return traduci("Esportazione", "errore di lettura (%1)").arg(perche); }
+QString erroreDiSistema() { return erroreDiLettura(QString::fromLocal8Bit(std::strerror(errno))); }
+
 } // namespace
 
 std::optional<Formato> formatoDelNome(const QString &percorso)
@@ -112,11 +125,9 @@ QString nomeMostrato(const QString &percorso)
 std::optional<QString> nonSostituibile(const QString &percorso)
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(percorso).constData(), &st) != 0 || S_ISREG(st.st_mode))
+    if (::stat(QFile::encodeName(percorso).constData(), &st) != 0)
         return std::nullopt;
-    if (S_ISDIR(st.st_mode))
-        return traduci("Esportazione", "è una cartella");
-    return traduci("Esportazione", "non è un file ma un dispositivo o una pipe");
+    return nonRegolare(st);
 }
 
 std::optional<QString> scriviFile(const QString &percorso, const QByteArray &dati)
@@ -172,24 +183,21 @@ std::optional<QString> apriFileRegolare(QFile &file, const QString &percorso)
         case ENOENT: return traduci("Esportazione", "il file non esiste");
         case EACCES:
         case EPERM: return traduci("Esportazione", "permesso negato");
-        default:
-            return traduci("Esportazione", "errore di lettura (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        default: return erroreDiSistema();
         }
     }
     struct stat st {};
     std::optional<QString> problema;
-    if (::fstat(fd, &st) != 0)
-        problema = traduci("Esportazione", "errore di lettura (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    else if (S_ISDIR(st.st_mode))
-        problema = traduci("Esportazione", "è una cartella");
-    else if (!S_ISREG(st.st_mode))
-        problema = traduci("Esportazione", "non è un file ma un dispositivo o una pipe");
-    else if (const int flag = ::fcntl(fd, F_GETFL); flag < 0 || ::fcntl(fd, F_SETFL, flag & ~O_NONBLOCK) < 0)
-        problema = traduci("Esportazione", "errore di lettura (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        problema = traduci("Esportazione", "errore di lettura (%1)").arg(file.errorString());
-    else
-        return std::nullopt;
+    problema = ::fstat(fd, &st) != 0 ? erroreDiSistema() : nonRegolare(st);
+    if (!problema) {
+        // A regular file: read as any file is, waiting for the disk.
+        if (const int flag = ::fcntl(fd, F_GETFL); flag < 0 || ::fcntl(fd, F_SETFL, flag & ~O_NONBLOCK) < 0)
+            problema = erroreDiSistema();
+        else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            problema = erroreDiLettura(file.errorString());
+        else
+            return std::nullopt;
+    }
     ::close(fd);
     return problema;
 }

@@ -249,8 +249,7 @@ void Form16::calcolaDistanza()
     grafico::disegnamarcatore(tela(), s);
     if (s.valida) {
         storico_.push_back({QDateTime::currentDateTime(), scenario(), campiDeiRisultati(s)});
-        if (storico_.size() > massimoStorico)
-            storico_.erase(storico_.begin());
+        limitaStorico(storico_);
     }
     ultima_ = UltimaSoluzione{dati, s, std::move(testi)};
     if (!confronti_.empty())

@@ -350,8 +350,7 @@ std::optional<QString> FileDiSessione::scrivi(Sessione &sessione, bool cancellat
         }
         std::stable_sort(sessione.storico.begin(), sessione.storico.end(),
                          [](const VoceStorico &a, const VoceStorico &b) { return a.quando < b.quando; });
-        if (sessione.storico.size() > massimoStorico)
-            sessione.storico.erase(sessione.storico.begin(), sessione.storico.end() - std::ptrdiff_t(massimoStorico));
+        limitaStorico(sessione.storico);
     }
     QByteArray ini = sessioneInIni(sessione);
     // The oldest entries give way to what fits.

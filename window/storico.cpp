@@ -68,8 +68,7 @@ std::vector<VoceStorico> storicoDaJson(const QByteArray &dati)
                 risultati.value(QLatin1String(colonna.data(), qsizetype(colonna.size()))).toString().toStdString());
         storico.push_back(std::move(voce));
     }
-    if (storico.size() > massimoStorico)
-        storico.erase(storico.begin(), storico.end() - std::ptrdiff_t(massimoStorico));
+    limitaStorico(storico);
     return storico;
 }
 

@@ -26,6 +26,12 @@ struct VoceStorico {
 
 // The history keeps the newest entries up to this many.
 inline constexpr std::size_t massimoStorico = 500;
+// Drops the oldest entries (the first) beyond massimoStorico.
+inline void limitaStorico(std::vector<VoceStorico> &storico)
+{
+    if (storico.size() > massimoStorico)
+        storico.erase(storico.begin(), storico.end() - std::ptrdiff_t(massimoStorico));
+}
 
 // The history as the session keeps it (JSON), and back; an entry that cannot
 // be read is left out, a text that is no history gives none.
